@@ -1,0 +1,21 @@
+#include "lexfirst/dispatcher.hpp"
+
+#include <memory>
+#include <utility>
+
+#include "lexfirst/alpha_state.hpp"
+#include "lexfirst/punct_state.hpp"
+#include "lexfirst/white_space_state.hpp"
+
+namespace lexfirst {
+
+void Dispatcher::dispatch(CharQueue& queue) const {
+  auto whiteSpace = std::make_unique<WhiteSpaceState>();
+  auto alpha = std::make_unique<AlphaState>();
+  auto punct = std::make_unique<PunctState>();
+  whiteSpace->setNext(std::move(alpha))->setNext(std::move(punct));
+
+  whiteSpace->handle(queue);
+}  // The head goes out of scope here and takes the whole chain with it.
+
+}  // namespace lexfirst

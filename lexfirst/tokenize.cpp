@@ -1,0 +1,22 @@
+#include "lexfirst/tokenize.hpp"
+
+#include "lexfirst/char_queue.hpp"
+
+namespace lexfirst {
+
+std::size_t tokenize(const Dispatcher& dispatcher, std::string_view text) {
+  CharQueue queue(text.begin(), text.end());
+  std::size_t passes = 0;
+  while (!queue.empty()) {
+    const std::size_t sizeBefore = queue.size();
+    dispatcher.dispatch(queue);
+    ++passes;
+    if (queue.size() == sizeBefore) {
+      // Nobody took the front byte, so it is in no class; without this the loop would never end.
+      queue.pop_front();
+    }
+  }
+  return passes;
+}
+
+}  // namespace lexfirst

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "lexfirst/char_queue.hpp"
+#include "lexfirst/token_state.hpp"
+
+namespace lexfirst {
+
+// Takes the whole run of white space at the front of the queue; forwards anything else.
+class WhiteSpaceState final : public TokenState {
+public:
+  void handle(CharQueue& queue) override;
+};
+
+}  // namespace lexfirst

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+#include "lexrelay/char_queue.hpp"
+#include "lexrelay/token_state.hpp"
+
+namespace lexrelay {
+
+// Takes the run of word characters (letters, digits, underscore) at the front of the queue, if
+// any, then passes the queue on.
+class AlphaState final : public TokenState {
+public:
+  explicit AlphaState(std::unique_ptr<TokenState> successor);
+
+  void handle(CharQueue& queue) override;
+};
+
+}  // namespace lexrelay

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+#include "lexrelay/char_queue.hpp"
+#include "lexrelay/token_state.hpp"
+
+namespace lexrelay {
+
+// Takes one punctuation character from the front of the queue, if there is one, then passes the
+// queue on.
+class PunctState final : public TokenState {
+public:
+  explicit PunctState(std::unique_ptr<TokenState> successor);
+
+  void handle(CharQueue& queue) override;
+};
+
+}  // namespace lexrelay
