@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "lexfirst/char_queue.hpp"
+#include "lexfirst/token_state.hpp"
+
+namespace lexfirst_test {
+
+// What probes saw: which of them were called, and which were destroyed, in order.
+struct ProbeLog {
+  std::vector<int> handled;
+  std::vector<int> destroyed;
+};
+
+// A handler that records its calls and its destruction and otherwise forwards like a plain
+// TokenState, so a test can see how far a request travelled and when a chain was torn down.
+class ProbeState final : public lexfirst::TokenState {
+public:
+  ProbeState(ProbeLog& sink, int name) : log(sink), id(name) {}
+  ~ProbeState() override { log.destroyed.push_back(id); }
+
+  ProbeState(const ProbeState&) = delete;
+  ProbeState& operator=(const ProbeState&) = delete;
+  ProbeState(ProbeState&&) = delete;
+  ProbeState& operator=(ProbeState&&) = delete;
+
+  void handle(lexfirst::CharQueue& queue) override {
+    log.handled.push_back(id);
+    TokenState::handle(queue);
+  }
+
+private:
+  ProbeLog& log;
+  int id;
+};
+
+}  // namespace lexfirst_test

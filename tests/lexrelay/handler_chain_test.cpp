@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "captured_stdout.hpp"
+#include "case_name.hpp"
+#include "lexrelay/alpha_state.hpp"
+#include "lexrelay/chain.hpp"
+#include "lexrelay/char_queue.hpp"
+#include "lexrelay/punct_state.hpp"
+#include "lexrelay/token_state.hpp"
+#include "lexrelay/white_space_state.hpp"
+#include "probe_state.hpp"
+#include "report_lines.hpp"
+
+namespace {
+
+using lexrelay::AlphaState;
+using lexrelay::CharQueue;
+using lexrelay::PunctState;
+using lexrelay::TokenState;
+using lexrelay::WhiteSpaceState;
+using lexrelay_test::ProbeLog;
+using lexrelay_test::ProbeState;
+using testsupport::CapturedStdout;
+using testsupport::reportText;
+
+CharQueue queueOf(const std::string& text) { return {text.begin(), text.end()}; }
+
+std::string contentsOf(const CharQueue& queue) { return {queue.begin(), queue.end()}; }
+
+// One pass of the punctuation, word, white space chain: each handler acts once, in that order.
+struct PassCase {
+  std::string name;
+  std::string input;
+  std::vector<testsupport::Report> reports;
+  std::string left;
+};
+
+class RelayPass : public testing::TestWithParam<PassCase> {};
+
+TEST_P(RelayPass, LetsEveryHandlerActOnceOnWhatTheOnesBeforeLeft) {
+  const PassCase& c = GetParam();
+  const auto head = lexrelay::buildChain();
+  CharQueue queue = queueOf(c.input);
+  CapturedStdout out;
+
+  head->handle(queue);
+
+  EXPECT_EQ(out.text(), reportText(c.reports));
+  EXPECT_EQ(contentsOf(queue), c.left);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RelayPass,
+    testing::Values(
+        PassCase{"AllThreeReportInChainOrder",
+                 ".a ",
+                 {{".", "PunctState"}, {"a", "AlphaState"}, {" ", "WhiteSpaceState"}},
+                 ""},
+        PassCase{"LeadingUnderscoreGoesToTheEarlierPunctuationHandler",
+                 "_ab",
+                 {{"_", "PunctState"}, {"ab", "AlphaState"}},
+                 ""},
+        PassCase{"UnderscoreInsideAWordStaysInIt",
+                 ".push_back(",
+                 {{".", "PunctState"}, {"push_back", "AlphaState"}},
+                 "("},
+        PassCase{"PunctuationTakesOneCharacter", ");", {{")", "PunctState"}}, ";"},
+        PassCase{"WordWithoutPunctuationBeforeIt", "str.", {{"str", "AlphaState"}}, "."},
+        PassCase{"WhiteSpaceRunKeepsRawNewlines",
+                 "( \n\t)",
+                 {{"(", "PunctState"}, {" \n\t", "WhiteSpaceState"}},
+                 ")"},
+        PassCase{
+            "WordThenWhiteSpace", "a_b c", {{"a_b", "AlphaState"}, {" ", "WhiteSpaceState"}}, "c"},
+        PassCase{"ByteInNoClassStopsEveryHandler",
+                 "\x01"
+                 "a",
+                 {},
+                 "\x01"
+                 "a"},
+        PassCase{"HighByteAfterAWord", "ab\xc3\xa9", {{"ab", "AlphaState"}}, "\xc3\xa9"},
+        PassCase{"EmptyQueueGivesNoLine", "", {}, ""}),
+    testsupport::caseName<PassCase>);
+
+// Every handler passes on, whether it took something or not, and even when nothing is left.
+struct RelayCase {
+  std::string name;
+  std::unique_ptr<TokenState> (*make)(std::unique_ptr<TokenState>);
+  std::string input;
+  std::vector<testsupport::Report> reports;
+};
+
+template <typename Handler>
+std::unique_ptr<TokenState> make(std::unique_ptr<TokenState> successor) {
+  return std::make_unique<Handler>(std::move(successor));
+}
+
+class RelayHandOn : public testing::TestWithParam<RelayCase> {};
+
+TEST_P(RelayHandOn, CallsTheSuccessorWithWhatIsLeft) {
+  const RelayCase& c = GetParam();
+  ProbeLog log;
+  const auto handler = c.make(std::make_unique<ProbeState>(log, 1));
+  CharQueue queue = queueOf(c.input);
+  CapturedStdout out;
+
+  handler->handle(queue);
+
+  EXPECT_EQ(out.text(), reportText(c.reports));
+  EXPECT_EQ(log.handled, std::vector<int>{1});
+  EXPECT_EQ(log.sizesSeen, std::vector<std::size_t>{queue.size()});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RelayHandOn,
+    testing::Values(
+        RelayCase{"WordHandlerOnEmptyQueue", make<AlphaState>, "", {}},
+        RelayCase{"PunctuationHandlerOnEmptyQueue", make<PunctState>, "", {}},
+        RelayCase{"WordHandlerAfterTakingAll", make<AlphaState>, "ab", {{"ab", "AlphaState"}}},
+        RelayCase{"PunctuationHandlerAfterTaking", make<PunctState>, ";;", {{";", "PunctState"}}},
+        RelayCase{"WordHandlerTakingNothing", make<AlphaState>, " x", {}}),
+    testsupport::caseName<RelayCase>);
+
+TEST(RelayChain, WholeChainOnEmptyQueueWritesNothingAndLeavesItEmpty) {
+  const auto head = lexrelay::buildChain();
+  CharQueue queue;
+  CapturedStdout out;
+
+  head->handle(queue);
+
+  EXPECT_EQ(out.text(), "");
+  EXPECT_TRUE(queue.empty());
+}
+
+TEST(RelayChain, IsPunctuationThenWordThenWhiteSpace) {
+  const auto head = lexrelay::buildChain();
+  TokenState* const second = head->getNext();
+  ASSERT_NE(second, nullptr);
+  TokenState* const third = second->getNext();
+  ASSERT_NE(third, nullptr);
+
+  EXPECT_NE(dynamic_cast<PunctState*>(head.get()), nullptr);
+  EXPECT_NE(dynamic_cast<AlphaState*>(second), nullptr);
+  EXPECT_NE(dynamic_cast<WhiteSpaceState*>(third), nullptr);
+  EXPECT_EQ(third->getNext(), nullptr);
+}
+
+TEST(RelayOwnership, DestroyingTheHeadDestroysEveryHandlerExactlyOnce) {
+  ProbeLog log;
+  auto head = std::make_unique<ProbeState>(
+      log, 1, std::make_unique<ProbeState>(log, 2, std::make_unique<ProbeState>(log, 3)));
+
+  head.reset();
+
+  EXPECT_EQ(log.destroyed, (std::vector<int>{1, 2, 3}));
+}
+
+TEST(RelayOwnership, ConcreteHandlerDestroysItsSuccessor) {
+  ProbeLog log;
+  auto alpha = std::make_unique<AlphaState>(std::make_unique<ProbeState>(log, 1));
+
+  alpha.reset();
+
+  EXPECT_EQ(log.destroyed, std::vector<int>{1});
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+#include "lexrelay/tokenize.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "captured_stdout.hpp"
+#include "case_name.hpp"
+#include "generated_inputs.hpp"
+#include "lexrelay/chain.hpp"
+#include "lexrelay/input_text.hpp"
+#include "report_lines.hpp"
+
+namespace {
+
+using testsupport::CapturedStdout;
+using testsupport::reportText;
+
+TEST(LexrelayTokenize, FixedTextGivesTheTenReportLinesInSevenPasses) {
+  const auto head = lexrelay::buildChain();
+  CapturedStdout out;
+
+  const std::size_t passes = lexrelay::tokenize(*head, lexrelay::inputText);
+
+  EXPECT_EQ(out.text(), testsupport::fixedInputReport());
+  EXPECT_EQ(passes, 7U);
+}
+
+TEST(LexrelayTokenize, OneChainServesManyTexts) {
+  const auto head = lexrelay::buildChain();
+  CapturedStdout out;
+
+  lexrelay::tokenize(*head, "a;");
+  lexrelay::tokenize(*head, "_b");
+
+  EXPECT_EQ(
+      out.text(),
+      reportText(
+          {{"a", "AlphaState"}, {";", "PunctState"}, {"_", "PunctState"}, {"b", "AlphaState"}}));
+}
+
+struct DropCase {
+  std::string name;
+  std::string input;
+  std::vector<testsupport::Report> reports;
+  std::size_t passes;
+};
+
+class LexrelayBytesInNoClass : public testing::TestWithParam<DropCase> {};
+
+TEST_P(LexrelayBytesInNoClass, AreDroppedWithoutAReportAndTheLoopEnds) {
+  const DropCase& c = GetParam();
+  const auto head = lexrelay::buildChain();
+  CapturedStdout out;
+
+  const std::size_t passes = lexrelay::tokenize(*head, c.input);
+
+  EXPECT_EQ(out.text(), reportText(c.reports));
+  EXPECT_EQ(passes, c.passes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LexrelayBytesInNoClass,
+    testing::Values(
+        DropCase{"EmptyTextMakesNoPass", "", {}, 0},
+        DropCase{"ControlByteSplitsAWord",
+                 "a\x01"
+                 "b",
+                 {{"a", "AlphaState"}, {"b", "AlphaState"}},
+                 3},
+        DropCase{"OnlyHighBytes", "\x80\xff", {}, 2},
+        DropCase{
+            "ByteInNoClassAfterAFullPass", "_a\x1b", {{"_", "PunctState"}, {"a", "AlphaState"}}, 2},
+        DropCase{"NulBeforeWhiteSpace", std::string("\0 ", 2), {{" ", "WhiteSpaceState"}}, 2}),
+    testsupport::caseName<DropCase>);
+
+TEST(LexrelayTokenize, ReportsRebuildEveryGeneratedInput) {
+  const auto head = lexrelay::buildChain();
+  for (const std::string& input : testsupport::generatedInputs()) {
+    CapturedStdout out;
+    const std::size_t passes = lexrelay::tokenize(*head, input);
+
+    ASSERT_TRUE(testsupport::reportsRebuildInput(input, out.text()))
+        << "input: " << testing::PrintToString(input);
+    // Every pass takes at least one character or drops one byte, so the loop ends.
+    ASSERT_LE(passes, input.size());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace testsupport {
+
+// What the child finds on its standard input.
+enum class ChildStdin {
+  pipe,       // a pipe the test holds open and may write to
+  endOfFile,  // /dev/null
+  closed,     // no file descriptor 0 at all
+};
+
+struct ChildOptions {
+  std::vector<std::string> arguments;
+  ChildStdin input = ChildStdin::endOfFile;
+  std::string stdoutPath;  // empty: a pipe the test reads
+};
+
+struct ChildExit {
+  std::optional<int> status;  // nullopt when the child did not exit by itself in time
+  std::string out;
+  std::string err;
+};
+
+// A program started as a real process, with its standard streams in the test's hands.
+// Every wait has a deadline, so a program that hangs fails the test instead of stalling it;
+// a child still running at destruction is killed and reaped.
+class ChildProcess {
+public:
+  static constexpr std::chrono::milliseconds patience{10'000};
+
+  ChildProcess(const std::string& path, const ChildOptions& options);
+  ~ChildProcess();
+
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+  ChildProcess(ChildProcess&&) = delete;
+  ChildProcess& operator=(ChildProcess&&) = delete;
+
+  // Reads standard output until it holds at least `size` bytes, it closes, or patience runs out.
+  std::string readStdout(std::size_t size);
+
+  // Whether the child is still running after watching it for the whole window.
+  bool keepsRunningFor(std::chrono::milliseconds window);
+
+  void writeStdin(std::string_view bytes);
+
+  // Collects the rest of both outputs and the exit status.
+  ChildExit finish();
+
+private:
+  bool readSome(int& fd, std::string& into, std::chrono::steady_clock::time_point deadline);
+  std::optional<int> reap(std::chrono::steady_clock::time_point deadline);
+
+  pid_t pid = -1;
+  int stdinFd = -1;
+  int stdoutFd = -1;
+  int stderrFd = -1;
+  std::string out;
+  std::string err;
+  std::optional<int> status;
+};
+
+}  // namespace testsupport

@@ -1,0 +1,71 @@
+#include "generated_inputs.hpp"
+
+#include <algorithm>
+#include <random>
+
+#include "ascii_classes.hpp"
+#include "report_lines.hpp"
+
+namespace testsupport {
+
+std::vector<std::string> generatedInputs() {
+  constexpr int inputCount = 2000;
+  constexpr int maxLength = 48;
+  constexpr std::string_view programLike = "str_push09AZ (){}[];.,'\"+-*/\t\n\r";
+
+  std::vector<std::string> inputs;
+  std::string everyByte;
+  for (int value = 0; value < 256; ++value) {
+    everyByte.push_back(static_cast<char>(value));
+  }
+  inputs.push_back(everyByte);
+
+  std::mt19937 random(20261221);
+  std::uniform_int_distribution<int> length(0, maxLength);
+  std::uniform_int_distribution<int> anyByte(0, 255);
+  std::uniform_int_distribution<std::size_t> programLikeIndex(0, programLike.size() - 1);
+  std::bernoulli_distribution fromProgramLike(0.5);
+  for (int i = 0; i < inputCount; ++i) {
+    std::string input;
+    for (int n = length(random); n > 0; --n) {
+      input.push_back(fromProgramLike(random) ? programLike[programLikeIndex(random)]
+                                              : static_cast<char>(anyByte(random)));
+    }
+    inputs.push_back(std::move(input));
+  }
+  return inputs;
+}
+
+::testing::AssertionResult reportsRebuildInput(std::string_view input, std::string_view output) {
+  const auto reports = parseReports(output);
+  if (!reports) {
+    return ::testing::AssertionFailure()
+           << "output is not report lines: " << ::testing::PrintToString(std::string(output));
+  }
+  std::string rebuilt;
+  for (const Report& report : *reports) {
+    if (report.token.empty()) {
+      return ::testing::AssertionFailure() << report.handler << " reported an empty token";
+    }
+    if (report.handler == "PunctState" && report.token.size() != 1) {
+      return ::testing::AssertionFailure()
+             << "PunctState took more than one character: " << report.token;
+    }
+    const auto ofClass = [&report](char c) { return isOfHandlerClass(report.handler, c); };
+    if (!std::ranges::all_of(report.token, ofClass)) {
+      return ::testing::AssertionFailure()
+             << report.handler
+             << " took a character outside its class: " << ::testing::PrintToString(report.token);
+    }
+    rebuilt += report.token;
+  }
+  std::string expected;
+  std::ranges::copy_if(input, std::back_inserter(expected), [](char c) { return !isInNoClass(c); });
+  if (rebuilt != expected) {
+    return ::testing::AssertionFailure() << "tokens give " << ::testing::PrintToString(rebuilt)
+                                         << " instead of " << ::testing::PrintToString(expected);
+  }
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace testsupport
