@@ -13,8 +13,6 @@
 #include <system_error>
 #include <thread>
 
-extern char** environ;
-
 namespace testsupport {
 
 namespace {
@@ -85,6 +83,25 @@ struct SpawnSetup {
   SpawnSetup& operator=(SpawnSetup&&) = delete;
 };
 
+// Reads what arrives on fd within the deadline; false once it closes or nothing comes in time.
+bool readSome(int& fd, std::string& into, Clock::time_point deadline) {
+  if (fd < 0) {
+    return false;
+  }
+  pollfd request{fd, POLLIN, 0};
+  if (poll(&request, 1, millisecondsUntil(deadline)) <= 0) {
+    return false;
+  }
+  std::array<char, 4096> chunk{};
+  const ssize_t got = read(fd, chunk.data(), chunk.size());
+  if (got <= 0) {
+    closeFd(fd);
+    return false;
+  }
+  into.append(chunk.data(), static_cast<std::size_t>(got));
+  return true;
+}
+
 }  // namespace
 
 ChildProcess::ChildProcess(const std::string& path, const ChildOptions& options) {
@@ -153,24 +170,6 @@ ChildProcess::~ChildProcess() {
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
   }
-}
-
-bool ChildProcess::readSome(int& fd, std::string& into, Clock::time_point deadline) {
-  if (fd < 0) {
-    return false;
-  }
-  pollfd request{fd, POLLIN, 0};
-  if (poll(&request, 1, millisecondsUntil(deadline)) <= 0) {
-    return false;
-  }
-  std::array<char, 4096> chunk{};
-  const ssize_t got = read(fd, chunk.data(), chunk.size());
-  if (got <= 0) {
-    closeFd(fd);
-    return false;
-  }
-  into.append(chunk.data(), static_cast<std::size_t>(got));
-  return true;
 }
 
 std::string ChildProcess::readStdout(std::size_t size) {

@@ -56,7 +56,6 @@ public:
   ChildExit finish();
 
 private:
-  bool readSome(int& fd, std::string& into, std::chrono::steady_clock::time_point deadline);
   std::optional<int> reap(std::chrono::steady_clock::time_point deadline);
 
   pid_t pid = -1;
