@@ -15,6 +15,7 @@
 #include "lexfirst/white_space_state.hpp"
 #include "probe_state.hpp"
 #include "report_lines.hpp"
+#include "table_cases.hpp"
 
 namespace {
 
@@ -27,19 +28,12 @@ using lexfirst::WhiteSpaceState;
 using lexfirst_test::ProbeLog;
 using lexfirst_test::ProbeState;
 using testsupport::CapturedStdout;
+using testsupport::contentsOf;
+using testsupport::PassCase;
+using testsupport::queueOf;
 using testsupport::reportText;
 
-CharQueue queueOf(const std::string& text) { return {text.begin(), text.end()}; }
-
-std::string contentsOf(const CharQueue& queue) { return {queue.begin(), queue.end()}; }
-
 // One pass of the white space, word, punctuation chain over the front of a queue.
-struct PassCase {
-  std::string name;
-  std::string input;
-  std::vector<testsupport::Report> reports;
-  std::string left;
-};
 
 class FirstMatchPass : public testing::TestWithParam<PassCase> {};
 
@@ -68,12 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                  " \t\n\v\f\r x",
                  {{" \t\n\v\f\r ", "WhiteSpaceState"}},
                  "x"},
-        PassCase{"ControlByteIsTakenByNobody",
-                 "\x01"
-                 "a",
-                 {},
-                 "\x01"
-                 "a"},
+        PassCase{"ControlByteIsTakenByNobody", "\001a", {}, "\001a"},
         PassCase{"DeleteIsTakenByNobody", "\x7f", {}, "\x7f"},
         PassCase{"HighByteIsTakenByNobody", "\xe9t", {}, "\xe9t"},
         PassCase{"NulIsTakenByNobody", std::string("\0a", 2), {}, std::string("\0a", 2)},

@@ -12,12 +12,14 @@
 #include "lexfirst/dispatcher.hpp"
 #include "lexfirst/input_text.hpp"
 #include "report_lines.hpp"
+#include "table_cases.hpp"
 
 namespace {
 
 using lexfirst::Dispatcher;
 using testsupport::CapturedStdout;
 using testsupport::reportText;
+using testsupport::TokenizeCase;
 
 TEST(LexfirstTokenize, FixedTextGivesTheTenReportLinesInTenPasses) {
   CapturedStdout out;
@@ -28,17 +30,10 @@ TEST(LexfirstTokenize, FixedTextGivesTheTenReportLinesInTenPasses) {
   EXPECT_EQ(passes, 10U);
 }
 
-struct DropCase {
-  std::string name;
-  std::string input;
-  std::vector<testsupport::Report> reports;
-  std::size_t passes;
-};
-
-class LexfirstBytesInNoClass : public testing::TestWithParam<DropCase> {};
+class LexfirstBytesInNoClass : public testing::TestWithParam<TokenizeCase> {};
 
 TEST_P(LexfirstBytesInNoClass, AreDroppedWithoutAReportAndTheLoopEnds) {
-  const DropCase& c = GetParam();
+  const TokenizeCase& c = GetParam();
   CapturedStdout out;
 
   const std::size_t passes = lexfirst::tokenize(Dispatcher(), c.input);
@@ -50,17 +45,14 @@ TEST_P(LexfirstBytesInNoClass, AreDroppedWithoutAReportAndTheLoopEnds) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LexfirstBytesInNoClass,
     testing::Values(
-        DropCase{"EmptyTextMakesNoPass", "", {}, 0},
-        DropCase{"ControlByteSplitsAWord",
-                 "a\x01"
-                 "b",
-                 {{"a", "AlphaState"}, {"b", "AlphaState"}},
-                 3},
-        DropCase{"OnlyHighBytes", "\x80\xff", {}, 2},
-        DropCase{
+        TokenizeCase{"EmptyTextMakesNoPass", "", {}, 0},
+        TokenizeCase{
+            "ControlByteSplitsAWord", "a\001b", {{"a", "AlphaState"}, {"b", "AlphaState"}}, 3},
+        TokenizeCase{"OnlyHighBytes", "\x80\xff", {}, 2},
+        TokenizeCase{
             "DeletesBetweenTokens", "x\x7f\x7f;", {{"x", "AlphaState"}, {";", "PunctState"}}, 4},
-        DropCase{"NulBeforeWhiteSpace", std::string("\0 ", 2), {{" ", "WhiteSpaceState"}}, 2}),
-    testsupport::caseName<DropCase>);
+        TokenizeCase{"NulBeforeWhiteSpace", std::string("\0 ", 2), {{" ", "WhiteSpaceState"}}, 2}),
+    testsupport::caseName<TokenizeCase>);
 
 TEST(LexfirstTokenize, ReportsRebuildEveryGeneratedInput) {
   for (const std::string& input : testsupport::generatedInputs()) {

@@ -15,6 +15,7 @@
 #include "lexrelay/white_space_state.hpp"
 #include "probe_state.hpp"
 #include "report_lines.hpp"
+#include "table_cases.hpp"
 
 namespace {
 
@@ -26,19 +27,12 @@ using lexrelay::WhiteSpaceState;
 using lexrelay_test::ProbeLog;
 using lexrelay_test::ProbeState;
 using testsupport::CapturedStdout;
+using testsupport::contentsOf;
+using testsupport::PassCase;
+using testsupport::queueOf;
 using testsupport::reportText;
 
-CharQueue queueOf(const std::string& text) { return {text.begin(), text.end()}; }
-
-std::string contentsOf(const CharQueue& queue) { return {queue.begin(), queue.end()}; }
-
 // One pass of the punctuation, word, white space chain: each handler acts once, in that order.
-struct PassCase {
-  std::string name;
-  std::string input;
-  std::vector<testsupport::Report> reports;
-  std::string left;
-};
 
 class RelayPass : public testing::TestWithParam<PassCase> {};
 
@@ -77,12 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                  ")"},
         PassCase{
             "WordThenWhiteSpace", "a_b c", {{"a_b", "AlphaState"}, {" ", "WhiteSpaceState"}}, "c"},
-        PassCase{"ByteInNoClassStopsEveryHandler",
-                 "\x01"
-                 "a",
-                 {},
-                 "\x01"
-                 "a"},
+        PassCase{"ByteInNoClassStopsEveryHandler", "\001a", {}, "\001a"},
         PassCase{"HighByteAfterAWord", "ab\xc3\xa9", {{"ab", "AlphaState"}}, "\xc3\xa9"},
         PassCase{"EmptyQueueGivesNoLine", "", {}, ""}),
     testsupport::caseName<PassCase>);

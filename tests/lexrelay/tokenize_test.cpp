@@ -12,11 +12,13 @@
 #include "lexrelay/chain.hpp"
 #include "lexrelay/input_text.hpp"
 #include "report_lines.hpp"
+#include "table_cases.hpp"
 
 namespace {
 
 using testsupport::CapturedStdout;
 using testsupport::reportText;
+using testsupport::TokenizeCase;
 
 TEST(LexrelayTokenize, FixedTextGivesTheTenReportLinesInSevenPasses) {
   const auto head = lexrelay::buildChain();
@@ -41,17 +43,10 @@ TEST(LexrelayTokenize, OneChainServesManyTexts) {
           {{"a", "AlphaState"}, {";", "PunctState"}, {"_", "PunctState"}, {"b", "AlphaState"}}));
 }
 
-struct DropCase {
-  std::string name;
-  std::string input;
-  std::vector<testsupport::Report> reports;
-  std::size_t passes;
-};
-
-class LexrelayBytesInNoClass : public testing::TestWithParam<DropCase> {};
+class LexrelayBytesInNoClass : public testing::TestWithParam<TokenizeCase> {};
 
 TEST_P(LexrelayBytesInNoClass, AreDroppedWithoutAReportAndTheLoopEnds) {
-  const DropCase& c = GetParam();
+  const TokenizeCase& c = GetParam();
   const auto head = lexrelay::buildChain();
   CapturedStdout out;
 
@@ -64,17 +59,14 @@ TEST_P(LexrelayBytesInNoClass, AreDroppedWithoutAReportAndTheLoopEnds) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LexrelayBytesInNoClass,
     testing::Values(
-        DropCase{"EmptyTextMakesNoPass", "", {}, 0},
-        DropCase{"ControlByteSplitsAWord",
-                 "a\x01"
-                 "b",
-                 {{"a", "AlphaState"}, {"b", "AlphaState"}},
-                 3},
-        DropCase{"OnlyHighBytes", "\x80\xff", {}, 2},
-        DropCase{
+        TokenizeCase{"EmptyTextMakesNoPass", "", {}, 0},
+        TokenizeCase{
+            "ControlByteSplitsAWord", "a\001b", {{"a", "AlphaState"}, {"b", "AlphaState"}}, 3},
+        TokenizeCase{"OnlyHighBytes", "\x80\xff", {}, 2},
+        TokenizeCase{
             "ByteInNoClassAfterAFullPass", "_a\x1b", {{"_", "PunctState"}, {"a", "AlphaState"}}, 2},
-        DropCase{"NulBeforeWhiteSpace", std::string("\0 ", 2), {{" ", "WhiteSpaceState"}}, 2}),
-    testsupport::caseName<DropCase>);
+        TokenizeCase{"NulBeforeWhiteSpace", std::string("\0 ", 2), {{" ", "WhiteSpaceState"}}, 2}),
+    testsupport::caseName<TokenizeCase>);
 
 TEST(LexrelayTokenize, ReportsRebuildEveryGeneratedInput) {
   const auto head = lexrelay::buildChain();

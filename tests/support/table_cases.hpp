@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "report_lines.hpp"
+
+namespace testsupport {
+
+// Rows of the tables that both programs' tests use.
+
+// One call of a chain's head: the input queue, the report lines it writes, the queue it leaves.
+struct PassCase {
+  std::string name;
+  std::string input;
+  std::vector<Report> reports;
+  std::string left;
+};
+
+// One run of a tokenize loop over a whole text: the report lines and the number of passes.
+struct TokenizeCase {
+  std::string name;
+  std::string input;
+  std::vector<Report> reports;
+  std::size_t passes;
+};
+
+// Both programs queue their characters in a std::deque<char>.
+inline std::deque<char> queueOf(const std::string& text) { return {text.begin(), text.end()}; }
+
+inline std::string contentsOf(const std::deque<char>& queue) {
+  return {queue.begin(), queue.end()};
+}
+
+}  // namespace testsupport
