@@ -4,8 +4,8 @@
 
 namespace lexfirst {
 
-// Out of line so that the chain is torn down in one place; the unique_ptr destroys the successor,
-// which destroys its own, and so on down the chain.
+// Destroying `next` destroys the successor, which destroys its own, and so on: destroying the
+// head frees the whole chain, each handler once.
 TokenState::~TokenState() = default;
 
 void TokenState::handle(CharQueue& queue) {
@@ -15,7 +15,7 @@ void TokenState::handle(CharQueue& queue) {
 }
 
 TokenState* TokenState::setNext(std::unique_ptr<TokenState> successor) {
-  if (successor && successor.get() == next.get()) {
+  if (successor.get() == next.get()) {
     // The caller handed back the successor this handler already owns. Keeping both owners would
     // destroy it twice, so the second one lets go and nothing changes.
     static_cast<void>(successor.release());
