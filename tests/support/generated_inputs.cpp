@@ -1,7 +1,10 @@
 #include "generated_inputs.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <random>
+#include <string>
+#include <utility>
 
 #include "ascii_classes.hpp"
 #include "report_lines.hpp"
