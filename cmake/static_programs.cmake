@@ -1,0 +1,47 @@
+# Both programs do almost nothing, so start-up is most of what they cost, and a dynamically linked
+# C++ program spends most of its start-up binding the C++ runtime's symbols. They are therefore
+# linked statically wherever the toolchain can do it. Builds that run under a sanitizer or
+# valgrind need the dynamic runtime and turn this off.
+
+option(LEXCHAINS_STATIC_PROGRAMS "Link lexfirst and lexrelay statically where the toolchain can" ON)
+
+set(lexchains_link_statically OFF)
+if(NOT LEXCHAINS_STATIC_PROGRAMS)
+  message(STATUS "lexchains: linking lexfirst and lexrelay dynamically (LEXCHAINS_STATIC_PROGRAMS is OFF)")
+elseif(LEXCHAINS_SANITIZE)
+  # The sanitizer runtimes are shared libraries that need the dynamic C library.
+  message(STATUS "lexchains: linking lexfirst and lexrelay dynamically, as the sanitizers need")
+else()
+  include(CheckCXXSourceCompiles)
+  include(CMakePushCheckState)
+  cmake_push_check_state(RESET)
+  set(CMAKE_REQUIRED_LINK_OPTIONS -static)
+  set(CMAKE_REQUIRED_QUIET ON)
+  # The programs use iostreams and the heap, so the probe does too: it needs the static C and C++
+  # runtimes, not just a static C library.
+  check_cxx_source_compiles([[
+    #include <iostream>
+    #include <memory>
+    int main() {
+      auto value = std::make_unique<int>(1);
+      std::cout << *value;
+    }
+  ]] LEXCHAINS_CAN_LINK_STATICALLY)
+  cmake_pop_check_state()
+
+  if(LEXCHAINS_CAN_LINK_STATICALLY)
+    set(lexchains_link_statically ON)
+    message(STATUS "lexchains: linking lexfirst and lexrelay statically")
+  else()
+    message(WARNING
+      "lexchains: this toolchain cannot link a C++ program statically (are the static C and C++ "
+      "runtimes, libc.a and libstdc++.a, installed?); linking lexfirst and lexrelay dynamically")
+  endif()
+endif()
+
+# Links one of the programs statically when this build does so.
+function(lexchains_program_linking target)
+  if(lexchains_link_statically)
+    target_link_options(${target} PRIVATE -static)
+  endif()
+endfunction()
