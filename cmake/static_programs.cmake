@@ -39,9 +39,11 @@ else()
   endif()
 endif()
 
-# Links one of the programs statically when this build does so.
+# Links one of the programs statically when this build does so. Such a program carries its
+# runtimes, so the linker also drops the parts of them it never calls and, in release builds, the
+# symbol tables: a smaller file is quicker to map and start (measured with bench/startup-ratios).
 function(lexchains_program_linking target)
   if(lexchains_link_statically)
-    target_link_options(${target} PRIVATE -static)
+    target_link_options(${target} PRIVATE -static -Wl,--gc-sections $<$<CONFIG:Release,MinSizeRel>:-s>)
   endif()
 endfunction()
