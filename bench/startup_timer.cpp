@@ -10,17 +10,14 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
+#include <iomanip>
+#include <iostream>
+#include <span>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <system_error>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -83,11 +80,16 @@ double medianMicroseconds(std::vector<Clock::duration> times) {
   return std::chrono::duration<double, std::micro>(*middle).count();
 }
 
-int parseRuns(std::string_view text) {
+int parseRuns(const std::string& text) {
+  std::size_t parsed = 0;
   int runs = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), runs);
-  if (error != std::errc{} || end != text.data() + text.size() || runs < 1) {
-    throw std::invalid_argument("RUNS must be a positive whole number");
+  try {
+    runs = std::stoi(text, &parsed);
+  } catch (const std::logic_error&) {
+    parsed = 0;  // Not a number, or out of range: reported below.
+  }
+  if (parsed == 0 || parsed != text.size() || runs < 1) {
+    throw std::invalid_argument("RUNS must be a positive whole number, not " + text);
   }
   return runs;
 }
@@ -95,9 +97,10 @@ int parseRuns(std::string_view text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> arguments(argv, argv + argc);
+  const std::span<char*> given(argv, static_cast<std::size_t>(argc));
+  const std::vector<std::string> arguments(given.begin(), given.end());
   if (arguments.size() != 4) {
-    std::fputs("usage: startup_timer RUNS PROGRAM REFERENCE\n", stderr);
+    std::cerr << "usage: startup_timer RUNS PROGRAM REFERENCE\n";
     return 2;
   }
   try {
@@ -119,11 +122,11 @@ int main(int argc, char** argv) {
     }
     const double programMedian = medianMicroseconds(programTimes);
     const double referenceMedian = medianMicroseconds(referenceTimes);
-    std::printf("%.1f %.1f %.3f\n", programMedian, referenceMedian,
-                programMedian / referenceMedian);
+    std::cout << std::fixed << std::setprecision(1) << programMedian << ' ' << referenceMedian
+              << ' ' << std::setprecision(3) << programMedian / referenceMedian << '\n';
     return 0;
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "startup_timer: %s\n", error.what());
+    std::cerr << "startup_timer: " << error.what() << '\n';
     return 1;
   }
 }

@@ -34,11 +34,14 @@ void lexrelayTokenize(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 
-constexpr std::int64_t oneKiB = 1024;
+// Text sizes: 1 KiB, 64 KiB and 1 MiB.
+constexpr std::int64_t smallestText = 1024;
+constexpr std::int64_t largestText = std::int64_t{1024} * 1024;
+constexpr int sizeStep = 64;
 
 }  // namespace
 
-BENCHMARK(lexfirstTokenize)->Arg(oneKiB)->Arg(64 * oneKiB)->Arg(1024 * oneKiB);
-BENCHMARK(lexrelayTokenize)->Arg(oneKiB)->Arg(64 * oneKiB)->Arg(1024 * oneKiB);
+BENCHMARK(lexfirstTokenize)->RangeMultiplier(sizeStep)->Range(smallestText, largestText);
+BENCHMARK(lexrelayTokenize)->RangeMultiplier(sizeStep)->Range(smallestText, largestText);
 
 BENCHMARK_MAIN();

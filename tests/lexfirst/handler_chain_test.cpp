@@ -164,9 +164,11 @@ TEST(PlainTokenState, ForwardsTheSameQueueToItsSuccessor) {
 // Linking and ownership.
 class Linking : public testing::Test {
 protected:
-  ProbeLog log;
-
   std::unique_ptr<ProbeState> probe(int id) { return std::make_unique<ProbeState>(log, id); }
+  [[nodiscard]] const std::vector<int>& destroyed() const { return log.destroyed; }
+
+private:
+  ProbeLog log;
 };
 
 TEST_F(Linking, SetNextReturnsItsArgumentSoLinksChainInOneExpression) {
@@ -190,7 +192,7 @@ TEST_F(Linking, SetNextWithNullReturnsNullAndDestroysTheOldSuccessor) {
 
   EXPECT_EQ(head->setNext(nullptr), nullptr);
   EXPECT_EQ(head->getNext(), nullptr);
-  EXPECT_EQ(log.destroyed, std::vector<int>{2});
+  EXPECT_EQ(destroyed(), std::vector<int>{2});
 }
 
 TEST_F(Linking, ReplacingTheSuccessorDestroysTheOldOneOnceAndKeepsTheNew) {
@@ -200,11 +202,11 @@ TEST_F(Linking, ReplacingTheSuccessorDestroysTheOldOneOnceAndKeepsTheNew) {
   TokenState* const replacementSeen = replacement.get();
 
   EXPECT_EQ(head->setNext(std::move(replacement)), replacementSeen);
-  EXPECT_EQ(log.destroyed, std::vector<int>{2});
+  EXPECT_EQ(destroyed(), std::vector<int>{2});
   EXPECT_EQ(head->getNext(), replacementSeen);
 
   head.reset();
-  EXPECT_EQ(log.destroyed, (std::vector<int>{2, 1, 3}));
+  EXPECT_EQ(destroyed(), (std::vector<int>{2, 1, 3}));
 }
 
 TEST_F(Linking, HandingBackTheCurrentSuccessorChangesNothing) {
@@ -213,10 +215,10 @@ TEST_F(Linking, HandingBackTheCurrentSuccessorChangesNothing) {
 
   EXPECT_EQ(head->setNext(std::unique_ptr<TokenState>(successor)), successor);
   EXPECT_EQ(head->getNext(), successor);
-  EXPECT_TRUE(log.destroyed.empty());
+  EXPECT_TRUE(destroyed().empty());
 
   head.reset();
-  EXPECT_EQ(log.destroyed, (std::vector<int>{1, 2})) << "each handler destroyed exactly once";
+  EXPECT_EQ(destroyed(), (std::vector<int>{1, 2})) << "each handler destroyed exactly once";
 }
 
 TEST_F(Linking, DestroyingTheHeadDestroysEveryHandlerExactlyOnce) {
@@ -225,7 +227,7 @@ TEST_F(Linking, DestroyingTheHeadDestroysEveryHandlerExactlyOnce) {
 
   head.reset();
 
-  EXPECT_EQ(log.destroyed, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(destroyed(), (std::vector<int>{1, 2, 3}));
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -19,6 +19,12 @@ namespace testsupport {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+constexpr std::size_t readChunkSize = 4096;
+// How often a wait for the child's exit looks again.
+constexpr std::chrono::milliseconds reapInterval{5};
+// Like a shell, report a child ended by a signal as 128 plus the signal's number.
+constexpr int signalledStatusBase = 128;
 
 void check(int result, const char* what) {
   if (result != 0) {
@@ -36,6 +42,8 @@ std::array<int, 2> makePipe() {
   }
   for (int& end : ends) {
     if (end <= STDERR_FILENO) {
+      // fcntl is variadic by its POSIX definition, and no other call moves a descriptor up.
+      // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg)
       const int moved = fcntl(end, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
       if (moved < 0) {
         throw std::system_error(errno, std::generic_category(), "fcntl");
@@ -93,7 +101,7 @@ bool readSome(int& fd, std::string& into, Clock::time_point deadline) {
   if (poll(&request, 1, millisecondsUntil(deadline)) <= 0) {
     return false;
   }
-  std::array<char, 4096> chunk{};
+  std::array<char, readChunkSize> chunk{};
   const ssize_t got = read(fd, chunk.data(), chunk.size());
   if (got <= 0) {
     closeFd(fd);
@@ -139,6 +147,7 @@ ChildProcess::ChildProcess(const std::string& path, const ChildOptions& options)
   std::vector<std::string> argvStrings{path};
   argvStrings.insert(argvStrings.end(), options.arguments.begin(), options.arguments.end());
   std::vector<char*> argv;
+  argv.reserve(argvStrings.size() + 1);
   for (std::string& argument : argvStrings) {
     argv.push_back(argument.data());
   }
@@ -185,11 +194,11 @@ std::optional<int> ChildProcess::reap(Clock::time_point deadline) {
     int raw = 0;
     const pid_t done = waitpid(pid, &raw, WNOHANG);
     if (done == pid) {
-      status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+      status = WIFEXITED(raw) ? WEXITSTATUS(raw) : signalledStatusBase + WTERMSIG(raw);
     } else if (Clock::now() >= deadline) {
       break;
     } else {
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      std::this_thread::sleep_for(reapInterval);
     }
   }
   return status;
@@ -199,6 +208,8 @@ bool ChildProcess::keepsRunningFor(std::chrono::milliseconds window) {
   return !reap(Clock::now() + window);
 }
 
+// Not const: it feeds the child, which this object stands for.
+// NOLINTNEXTLINE(readability-make-member-function-const)
 void ChildProcess::writeStdin(std::string_view bytes) {
   if (stdinFd < 0 ||
       write(stdinFd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {

@@ -13,21 +13,24 @@ namespace testsupport {
 
 std::vector<std::string> generatedInputs() {
   constexpr int inputCount = 2000;
+  constexpr int byteValueCount = 256;
+  constexpr std::mt19937::result_type seed = 20261221;
+  constexpr double programLikeShare = 0.5;
   constexpr int maxLength = 48;
   constexpr std::string_view programLike = "str_push09AZ (){}[];.,'\"+-*/\t\n\r";
 
   std::vector<std::string> inputs;
   std::string everyByte;
-  for (int value = 0; value < 256; ++value) {
+  for (int value = 0; value < byteValueCount; ++value) {
     everyByte.push_back(static_cast<char>(value));
   }
   inputs.push_back(everyByte);
 
-  std::mt19937 random(20261221);
+  std::mt19937 random(seed);
   std::uniform_int_distribution<int> length(0, maxLength);
-  std::uniform_int_distribution<int> anyByte(0, 255);
+  std::uniform_int_distribution<int> anyByte(0, byteValueCount - 1);
   std::uniform_int_distribution<std::size_t> programLikeIndex(0, programLike.size() - 1);
-  std::bernoulli_distribution fromProgramLike(0.5);
+  std::bernoulli_distribution fromProgramLike(programLikeShare);
   for (int i = 0; i < inputCount; ++i) {
     std::string input;
     for (int n = length(random); n > 0; --n) {
