@@ -44,14 +44,9 @@ TEST_P(LexfirstBytesInNoClass, AreDroppedWithoutAReportAndTheLoopEnds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LexfirstBytesInNoClass,
-    testing::Values(
-        TokenizeCase{"EmptyTextMakesNoPass", "", {}, 0},
-        TokenizeCase{
-            "ControlByteSplitsAWord", "a\001b", {{"a", "AlphaState"}, {"b", "AlphaState"}}, 3},
-        TokenizeCase{"OnlyHighBytes", "\x80\xff", {}, 2},
-        TokenizeCase{
-            "DeletesBetweenTokens", "x\x7f\x7f;", {{"x", "AlphaState"}, {";", "PunctState"}}, 4},
-        TokenizeCase{"NulBeforeWhiteSpace", std::string("\0 ", 2), {{" ", "WhiteSpaceState"}}, 2}),
+    testing::ValuesIn(testsupport::bytesInNoClassCases({
+        {"DeletesBetweenTokens", "x\x7f\x7f;", {{"x", "AlphaState"}, {";", "PunctState"}}, 4},
+    })),
     testsupport::caseName<TokenizeCase>);
 
 TEST(LexfirstTokenize, ReportsRebuildEveryGeneratedInput) {

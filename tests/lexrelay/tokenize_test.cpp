@@ -58,14 +58,9 @@ TEST_P(LexrelayBytesInNoClass, AreDroppedWithoutAReportAndTheLoopEnds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LexrelayBytesInNoClass,
-    testing::Values(
-        TokenizeCase{"EmptyTextMakesNoPass", "", {}, 0},
-        TokenizeCase{
-            "ControlByteSplitsAWord", "a\001b", {{"a", "AlphaState"}, {"b", "AlphaState"}}, 3},
-        TokenizeCase{"OnlyHighBytes", "\x80\xff", {}, 2},
-        TokenizeCase{
-            "ByteInNoClassAfterAFullPass", "_a\x1b", {{"_", "PunctState"}, {"a", "AlphaState"}}, 2},
-        TokenizeCase{"NulBeforeWhiteSpace", std::string("\0 ", 2), {{" ", "WhiteSpaceState"}}, 2}),
+    testing::ValuesIn(testsupport::bytesInNoClassCases({
+        {"ByteInNoClassAfterAFullPass", "_a\x1b", {{"_", "PunctState"}, {"a", "AlphaState"}}, 2},
+    })),
     testsupport::caseName<TokenizeCase>);
 
 TEST(LexrelayTokenize, ReportsRebuildEveryGeneratedInput) {

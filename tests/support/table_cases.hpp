@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,20 @@ struct TokenizeCase {
   std::vector<Report> reports;
   std::size_t passes;
 };
+
+// Texts with bytes in no class on which both programs agree, report for report and pass for
+// pass, followed by the rows that only one program's table has.
+inline std::vector<TokenizeCase> bytesInNoClassCases(std::vector<TokenizeCase> ownRows) {
+  std::vector<TokenizeCase> rows = {
+      {"EmptyTextMakesNoPass", "", {}, 0},
+      {"ControlByteSplitsAWord", "a\001b", {{"a", "AlphaState"}, {"b", "AlphaState"}}, 3},
+      {"OnlyHighBytes", "\x80\xff", {}, 2},
+      {"NulBeforeWhiteSpace", std::string("\0 ", 2), {{" ", "WhiteSpaceState"}}, 2},
+  };
+  rows.insert(rows.end(), std::make_move_iterator(ownRows.begin()),
+              std::make_move_iterator(ownRows.end()));
+  return rows;
+}
 
 // Both programs queue their characters in a std::deque<char>.
 inline std::deque<char> queueOf(const std::string& text) { return {text.begin(), text.end()}; }
