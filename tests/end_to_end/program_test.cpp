@@ -1,7 +1,7 @@
-// Each program run as a real process, the way a user starts it from a console.
+// Each program run as a real process, the way a user starts it from a console, with its standard
+// streams of every kind the program may meet.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <string>
@@ -18,6 +18,7 @@ using testsupport::ChildExit;
 using testsupport::ChildOptions;
 using testsupport::ChildProcess;
 using testsupport::ChildStdin;
+using testsupport::ChildStdout;
 
 struct Program {
   std::string name;
@@ -35,13 +36,19 @@ const std::vector<Program>& programs() {
   return all;
 }
 
-// Ways to start a program that must all end the same: the whole report, nothing on standard
-// error, status 0.
+// One way to start a program.
 struct Launch {
   std::string name;
   ChildOptions options;
 };
 
+template <typename Row>
+std::string programAndLaunchName(const testing::TestParamInfo<Row>& row) {
+  return std::get<0>(row.param).name + "_" + std::get<1>(row.param).name;
+}
+
+// Launches that must all end the same, at once: the whole report, nothing on standard error,
+// status 0.
 class ProgramRun : public testing::TestWithParam<std::tuple<Program, Launch>> {};
 
 TEST_P(ProgramRun, WritesExactlyItsReportAndExitsZero) {
@@ -57,21 +64,21 @@ TEST_P(ProgramRun, WritesExactlyItsReportAndExitsZero) {
 
 INSTANTIATE_TEST_SUITE_P(
     Programs, ProgramRun,
-    testing::Combine(testing::ValuesIn(programs()),
-                     testing::Values(Launch{"AtEndOfInput", {{}, ChildStdin::endOfFile, ""}},
-                                     Launch{"WithStandardInputClosed",
-                                            {{}, ChildStdin::closed, ""}},
-                                     Launch{"IgnoringArguments",
-                                            {{"--help", "x y"}, ChildStdin::endOfFile, ""}})),
-    [](const testing::TestParamInfo<ProgramRun::ParamType>& row) {
-      return std::get<0>(row.param).name + "_" + std::get<1>(row.param).name;
-    });
+    testing::Combine(
+        testing::ValuesIn(programs()),
+        testing::Values(
+            Launch{"AtEndOfInput", {{}, ChildStdin::endOfFile, ChildStdout::pipe}},
+            Launch{"WithStandardInputClosed", {{}, ChildStdin::closed, ChildStdout::pipe}},
+            Launch{"IntoAFile", {{}, ChildStdin::endOfFile, ChildStdout::file}},
+            Launch{"IgnoringArguments", {{"--help", "x y"}, ChildStdin::endOfFile, {}}})),
+    programAndLaunchName<ProgramRun::ParamType>);
 
-class EachProgram : public testing::TestWithParam<Program> {};
+// Launches in which the report arrives and the program then waits for one character.
+class ProgramWait : public testing::TestWithParam<std::tuple<Program, Launch>> {};
 
-TEST_P(EachProgram, ShowsItsWholeReportThroughAPipeThenWaitsForOneCharacter) {
-  const Program& program = GetParam();
-  ChildProcess child(program.path, {{}, ChildStdin::pipe, ""});
+TEST_P(ProgramWait, ShowsItsWholeReportThenWaitsForOneCharacter) {
+  const auto& [program, launch] = GetParam();
+  ChildProcess child(program.path, launch.options);
 
   EXPECT_EQ(child.readStdout(program.output.size()), program.output);
   EXPECT_TRUE(child.keepsRunningFor(std::chrono::milliseconds(300)))
@@ -85,13 +92,23 @@ TEST_P(EachProgram, ShowsItsWholeReportThroughAPipeThenWaitsForOneCharacter) {
   EXPECT_EQ(exit.status, 0);
 }
 
-TEST_P(EachProgram, FailsWithStatusOneAndSaysSoWhenItsOutputIsLost) {
-  const Program& program = GetParam();
-  if (access("/dev/full", W_OK) != 0) {
-    GTEST_SKIP() << "this machine has no /dev/full";
-  }
-  // Standard input stays open and silent: a program that waited for a key would hang here.
-  ChildProcess child(program.path, {{}, ChildStdin::pipe, "/dev/full"});
+INSTANTIATE_TEST_SUITE_P(
+    Programs, ProgramWait,
+    testing::Combine(
+        testing::ValuesIn(programs()),
+        testing::Values(Launch{"ThroughAPipe", {{}, ChildStdin::pipe, ChildStdout::pipe}},
+                        Launch{"OnATerminal", {{}, ChildStdin::terminal, ChildStdout::terminal}},
+                        Launch{"OnANonBlockingInput",
+                               {{}, ChildStdin::nonBlockingPipe, ChildStdout::pipe}})),
+    programAndLaunchName<ProgramWait::ParamType>);
+
+// Standard outputs that lose what is written to them. Standard input stays open and silent: a
+// program that waited for a key here would hang.
+class ProgramLosingItsOutput : public testing::TestWithParam<std::tuple<Program, Launch>> {};
+
+TEST_P(ProgramLosingItsOutput, FailsWithStatusOneAndSaysSo) {
+  const auto& [program, launch] = GetParam();
+  ChildProcess child(program.path, launch.options);
 
   const ChildExit exit = child.finish();
 
@@ -99,7 +116,14 @@ TEST_P(EachProgram, FailsWithStatusOneAndSaysSoWhenItsOutputIsLost) {
   EXPECT_EQ(exit.status, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, EachProgram, testing::ValuesIn(programs()),
-                         testsupport::caseName<Program>);
+INSTANTIATE_TEST_SUITE_P(
+    Programs, ProgramLosingItsOutput,
+    testing::Combine(
+        testing::ValuesIn(programs()),
+        testing::Values(Launch{"ToAFullDevice", {{}, ChildStdin::pipe, ChildStdout::full}},
+                        Launch{"ToAClosedDescriptor", {{}, ChildStdin::pipe, ChildStdout::closed}},
+                        Launch{"ToAHungUpTerminal",
+                               {{}, ChildStdin::pipe, ChildStdout::hungUpTerminal}})),
+    programAndLaunchName<ProgramLosingItsOutput::ParamType>);
 
 }  // namespace

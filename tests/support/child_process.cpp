@@ -2,8 +2,11 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pty.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -32,25 +35,51 @@ void check(int result, const char* what) {
   }
 }
 
-// A pipe whose ends lie above the standard descriptors, even when the test itself was started
-// without some of them (CI may give it no standard input): an end that landed on 0, 1 or 2 would
-// be mistaken for the child's own stream when it is set up.
-std::array<int, 2> makePipe() {
+// Gives the test's own copy of a descriptor a number above the standard descriptors, closed in
+// the child. One that landed on 0, 1 or 2 (CI may start the test without some of them) would be
+// mistaken for the child's own stream when it is set up, and one the child inherited would keep
+// a pipe or terminal open after the test let go of it.
+int keptFromChild(int fd) {
+  if (fd < 0) {
+    throw std::system_error(errno, std::generic_category(), "opening a descriptor for the child");
+  }
+  // fcntl is variadic by its POSIX definition, and no other call moves a descriptor up.
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg)
+  const int moved = fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+  const int error = errno;
+  close(fd);
+  if (moved < 0) {
+    throw std::system_error(error, std::generic_category(), "fcntl");
+  }
+  return moved;
+}
+
+// `flags` may add O_NONBLOCK to both ends.
+std::array<int, 2> makePipe(int flags = 0) {
   std::array<int, 2> ends{};
-  if (pipe2(ends.data(), O_CLOEXEC) != 0) {
+  if (pipe2(ends.data(), flags) != 0) {
     throw std::system_error(errno, std::generic_category(), "pipe2");
   }
-  for (int& end : ends) {
-    if (end <= STDERR_FILENO) {
-      // fcntl is variadic by its POSIX definition, and no other call moves a descriptor up.
-      // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg)
-      const int moved = fcntl(end, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
-      if (moved < 0) {
-        throw std::system_error(errno, std::generic_category(), "fcntl");
-      }
-      close(end);
-      end = moved;
-    }
+  return {keptFromChild(ends[0]), keptFromChild(ends[1])};
+}
+
+// A pseudo-terminal: the test's end, then the child's, set raw so that no byte written is changed
+// on its way (a terminal would turn each newline into a carriage return and a newline) and each
+// character typed is read at once.
+std::array<int, 2> makeRawTerminal() {
+  int testEnd = -1;
+  int childEnd = -1;
+  if (openpty(&testEnd, &childEnd, nullptr, nullptr, nullptr) != 0) {
+    throw std::system_error(errno, std::generic_category(), "openpty");
+  }
+  const std::array<int, 2> ends{keptFromChild(testEnd), keptFromChild(childEnd)};
+  termios settings{};
+  if (tcgetattr(ends[1], &settings) != 0) {
+    throw std::system_error(errno, std::generic_category(), "tcgetattr");
+  }
+  cfmakeraw(&settings);
+  if (tcsetattr(ends[1], TCSANOW, &settings) != 0) {
+    throw std::system_error(errno, std::generic_category(), "tcsetattr");
   }
   return ends;
 }
@@ -111,38 +140,76 @@ bool readSome(int& fd, std::string& into, Clock::time_point deadline) {
   return true;
 }
 
+// The whole contents of a regular file, from its start.
+std::string readFile(int fd) {
+  std::string contents;
+  std::array<char, readChunkSize> chunk{};
+  ssize_t got = 0;
+  while ((got = pread(fd, chunk.data(), chunk.size(), static_cast<off_t>(contents.size()))) > 0) {
+    contents.append(chunk.data(), static_cast<std::size_t>(got));
+  }
+  return contents;
+}
+
 }  // namespace
 
 ChildProcess::ChildProcess(const std::string& path, const ChildOptions& options) {
   signal(SIGPIPE, SIG_IGN);  // a child that died early must fail a write, not kill the test
   SpawnSetup setup;
+  auto& actions = setup.actions;
 
+  // The test's ends and the child's ends of whatever the child's standard streams are.
+  std::array<int, 2> terminal{-1, -1};
   std::array<int, 2> inPipe{-1, -1};
+  std::array<int, 2> outPipe{-1, -1};
+  std::array<int, 2> errPipe = makePipe();
+
+  switch (options.output) {
+    case ChildStdout::pipe:
+      outPipe = makePipe();
+      check(posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1), "adddup2 stdout");
+      break;
+    case ChildStdout::file:
+      stdoutFileFd = keptFromChild(memfd_create("stdout", 0));
+      check(posix_spawn_file_actions_adddup2(&actions, stdoutFileFd, 1), "adddup2 stdout");
+      break;
+    case ChildStdout::terminal:
+    case ChildStdout::hungUpTerminal:
+      terminal = makeRawTerminal();
+      check(posix_spawn_file_actions_adddup2(&actions, terminal[1], 1), "adddup2 stdout");
+      if (options.output == ChildStdout::hungUpTerminal) {
+        closeFd(terminal[0]);
+      }
+      break;
+    case ChildStdout::full:
+      check(posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0), "addopen");
+      break;
+    case ChildStdout::closed:
+      check(posix_spawn_file_actions_addclose(&actions, 1), "addclose stdout");
+      break;
+  }
+
   switch (options.input) {
     case ChildStdin::pipe:
-      inPipe = makePipe();
-      check(posix_spawn_file_actions_adddup2(&setup.actions, inPipe[0], 0), "adddup2 stdin");
+    case ChildStdin::nonBlockingPipe:
+      inPipe = makePipe(options.input == ChildStdin::nonBlockingPipe ? O_NONBLOCK : 0);
+      check(posix_spawn_file_actions_adddup2(&actions, inPipe[0], 0), "adddup2 stdin");
       break;
     case ChildStdin::endOfFile:
-      check(posix_spawn_file_actions_addopen(&setup.actions, 0, "/dev/null", O_RDONLY, 0),
-            "addopen stdin");
+      check(posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0), "addopen");
       break;
     case ChildStdin::closed:
-      check(posix_spawn_file_actions_addclose(&setup.actions, 0), "addclose stdin");
+      check(posix_spawn_file_actions_addclose(&actions, 0), "addclose stdin");
+      break;
+    case ChildStdin::terminal:
+      if (options.output != ChildStdout::terminal) {
+        throw std::invalid_argument("a terminal on standard input needs one on standard output");
+      }
+      check(posix_spawn_file_actions_adddup2(&actions, terminal[1], 0), "adddup2 stdin");
+      inPipe[1] = keptFromChild(dup(terminal[0]));
       break;
   }
-
-  std::array<int, 2> outPipe{-1, -1};
-  if (options.stdoutPath.empty()) {
-    outPipe = makePipe();
-    check(posix_spawn_file_actions_adddup2(&setup.actions, outPipe[1], 1), "adddup2 stdout");
-  } else {
-    check(posix_spawn_file_actions_addopen(&setup.actions, 1, options.stdoutPath.c_str(), O_WRONLY,
-                                           0),
-          "addopen stdout");
-  }
-  std::array<int, 2> errPipe = makePipe();
-  check(posix_spawn_file_actions_adddup2(&setup.actions, errPipe[1], 2), "adddup2 stderr");
+  check(posix_spawn_file_actions_adddup2(&actions, errPipe[1], 2), "adddup2 stderr");
 
   std::vector<std::string> argvStrings{path};
   argvStrings.insert(argvStrings.end(), options.arguments.begin(), options.arguments.end());
@@ -154,20 +221,22 @@ ChildProcess::ChildProcess(const std::string& path, const ChildOptions& options)
   argv.push_back(nullptr);
 
   const int spawned =
-      posix_spawn(&pid, path.c_str(), &setup.actions, &setup.attributes, argv.data(), environ);
+      posix_spawn(&pid, path.c_str(), &actions, &setup.attributes, argv.data(), environ);
 
   // The child holds its own ends now; the test keeps only the other ones.
   closeFd(inPipe[0]);
   closeFd(outPipe[1]);
   closeFd(errPipe[1]);
+  closeFd(terminal[1]);
   stdinFd = inPipe[1];
-  stdoutFd = outPipe[0];
+  stdoutFd = outPipe[0] >= 0 ? outPipe[0] : terminal[0];
   stderrFd = errPipe[0];
   if (spawned != 0) {
     pid = -1;
     closeFd(stdinFd);
     closeFd(stdoutFd);
     closeFd(stderrFd);
+    closeFd(stdoutFileFd);
     check(spawned, "posix_spawn");
   }
 }
@@ -176,6 +245,7 @@ ChildProcess::~ChildProcess() {
   closeFd(stdinFd);
   closeFd(stdoutFd);
   closeFd(stderrFd);
+  closeFd(stdoutFileFd);
   if (pid > 0 && !status) {
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
@@ -225,7 +295,11 @@ ChildExit ChildProcess::finish() {
   }
   while (readSome(stderrFd, err, deadline)) {
   }
-  return {reap(deadline), out, err};
+  const std::optional<int> exitStatus = reap(deadline);
+  if (stdoutFileFd >= 0 && exitStatus) {
+    out = readFile(stdoutFileFd);
+  }
+  return {exitStatus, out, err};
 }
 
 }  // namespace testsupport

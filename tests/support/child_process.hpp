@@ -12,15 +12,28 @@ namespace testsupport {
 
 // What the child finds on its standard input.
 enum class ChildStdin {
-  pipe,       // a pipe the test holds open and may write to
-  endOfFile,  // /dev/null
-  closed,     // no file descriptor 0 at all
+  pipe,             // a pipe the test holds open and may write to
+  nonBlockingPipe,  // the same, with the child's end non-blocking, as an earlier program may leave
+                    // it
+  endOfFile,        // /dev/null
+  closed,           // no file descriptor 0 at all
+  terminal,         // the terminal of ChildStdout::terminal, on which the test types
+};
+
+// Where the child's standard output goes.
+enum class ChildStdout {
+  pipe,            // a pipe the test reads
+  file,            // an unnamed regular file, read once the child is done
+  terminal,        // a pseudo-terminal in raw mode, so the test reads the very bytes written
+  hungUpTerminal,  // a pseudo-terminal whose other end is closed: every write fails
+  full,            // /dev/full: every write fails
+  closed,          // no file descriptor 1 at all
 };
 
 struct ChildOptions {
   std::vector<std::string> arguments;
   ChildStdin input = ChildStdin::endOfFile;
-  std::string stdoutPath;  // empty: a pipe the test reads
+  ChildStdout output = ChildStdout::pipe;
 };
 
 struct ChildExit {
@@ -62,6 +75,7 @@ private:
   int stdinFd = -1;
   int stdoutFd = -1;
   int stderrFd = -1;
+  int stdoutFileFd = -1;  // the file of ChildStdout::file
   std::string out;
   std::string err;
   std::optional<int> status;
