@@ -1,12 +1,12 @@
 #pragma once
 
-#include "lexfirst/char_queue.hpp"
 #include "lexfirst/token_state.hpp"
+#include "lexfirst/tokens.hpp"
 
 namespace lexfirst {
 
 // Takes the whole run of word characters (letters, digits, underscore) at the front of the queue;
-// forwards anything else.
+// passes anything else on.
 class AlphaState final : public TokenState {
 public:
   void handle(CharQueue& queue) override;

@@ -5,6 +5,7 @@
 
 #include "lexfirst/alpha_state.hpp"
 #include "lexfirst/punct_state.hpp"
+#include "lexfirst/token_state.hpp"
 #include "lexfirst/white_space_state.hpp"
 
 namespace lexfirst {
@@ -17,7 +18,9 @@ void Dispatcher::dispatch(CharQueue& queue) const {
   auto punct = std::make_unique<PunctState>();
   whiteSpace->setNext(std::move(alpha))->setNext(std::move(punct));
 
-  whiteSpace->handle(queue);
-}  // The head goes out of scope here and takes the whole chain with it.
+  // A client needs no more of a handler than its interface.
+  ITokenState& head = *whiteSpace;
+  head.handle(queue);
+}  // The chain's owner goes out of scope here and takes the whole chain with it.
 
 }  // namespace lexfirst

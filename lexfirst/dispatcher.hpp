@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lexfirst/char_queue.hpp"
+#include "lexfirst/tokens.hpp"
 
 namespace lexfirst {
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "lexfirst/dispatcher.hpp"
-#include "lexfirst/input_text.hpp"
+#include "lexfirst/tokens.hpp"
 #include "lexfirst/tokenize.hpp"
 
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "lexfirst/char_queue.hpp"
 #include "lexfirst/token_state.hpp"
+#include "lexfirst/tokens.hpp"
 
 namespace lexfirst {
 
-// Takes a single punctuation character from the front of the queue; forwards anything else.
+// Takes a single punctuation character from the front of the queue; passes anything else on.
 class PunctState final : public TokenState {
 public:
   void handle(CharQueue& queue) override;

@@ -1,5 +1,6 @@
 #include "lexfirst/token_state.hpp"
 
+#include <cassert>
 #include <utility>
 
 namespace lexfirst {
@@ -9,18 +10,14 @@ namespace lexfirst {
 TokenState::~TokenState() = default;
 
 void TokenState::handle(CharQueue& queue) {
-  if (next) {
-    next->handle(queue);
+  if (TokenState* successor = getNext()) {
+    successor->handle(queue);
   }
 }
 
 TokenState* TokenState::setNext(std::unique_ptr<TokenState> successor) {
-  if (successor.get() == next.get()) {
-    // The caller handed back the successor this handler already owns. Keeping both owners would
-    // destroy it twice, so the second one lets go and nothing changes.
-    static_cast<void>(successor.release());
-    return next.get();
-  }
+  // Handing back the successor this handler owns would give it two owners.
+  assert(!successor || successor != next);
   next = std::move(successor);
   return next.get();
 }

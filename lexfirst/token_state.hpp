@@ -1,14 +1,31 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
+#include <string_view>
 
-#include "lexfirst/char_queue.hpp"
-#include "lexfirst/i_token_state.hpp"
+#include "lexfirst/tokens.hpp"
 
 namespace lexfirst {
 
-// A handler that owns its successor, set after construction. On its own it just forwards the
-// request; the character-class handlers derive from it and forward only what they do not take.
+// What a chain's client sees of a handler: it takes a request and deals with it.
+// Handlers are owned and destroyed as TokenState, never through this interface, so the
+// destructor is protected and non-virtual: deleting through an ITokenState* does not compile.
+class ITokenState {
+public:
+  virtual void handle(CharQueue& queue) = 0;
+
+protected:
+  ITokenState() = default;
+  ~ITokenState() = default;
+  ITokenState(const ITokenState&) = default;
+  ITokenState& operator=(const ITokenState&) = default;
+  ITokenState(ITokenState&&) = default;
+  ITokenState& operator=(ITokenState&&) = default;
+};
+
+// A handler that owns its successor, set after construction. On its own it just passes the
+// request on; the character-class handlers derive from it and pass on only what they do not take.
 class TokenState : public ITokenState {
 public:
   TokenState() = default;
@@ -23,11 +40,28 @@ public:
   // Passes the queue to the successor, if there is one.
   void handle(CharQueue& queue) override;
 
-  // Takes ownership of the successor, destroying any previous one, and returns it, so that a chain
-  // links in one expression: head.setNext(second)->setNext(third).
+  // Destroys the successor there was, takes this one and returns it, so that a chain links in one
+  // expression: head.setNext(second)->setNext(third).
   TokenState* setNext(std::unique_ptr<TokenState> successor);
 
   [[nodiscard]] TokenState* getNext() const;
+
+protected:
+  // The step every character-class handler shares: if the front character is of its class, take
+  // the token there and report it; if not, pass the queue on. An empty queue has no front, so
+  // nothing is taken and nothing passed on.
+  template <std::predicate<char> IsOfClass>
+  void takeOrPassOn(CharQueue& queue, Take take, IsOfClass isOfClass,
+                    std::string_view handlerName) {
+    if (queue.empty()) {
+      return;
+    }
+    if (!isOfClass(queue.front())) {
+      TokenState::handle(queue);
+      return;
+    }
+    writeReportLine(takeToken(queue, take, isOfClass), handlerName);
+  }
 
 private:
   std::unique_ptr<TokenState> next;

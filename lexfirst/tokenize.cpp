@@ -1,6 +1,6 @@
 #include "lexfirst/tokenize.hpp"
 
-#include "lexfirst/char_queue.hpp"
+#include "lexfirst/tokens.hpp"
 
 namespace lexfirst {
 

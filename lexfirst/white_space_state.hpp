@@ -1,11 +1,11 @@
 #pragma once
 
-#include "lexfirst/char_queue.hpp"
 #include "lexfirst/token_state.hpp"
+#include "lexfirst/tokens.hpp"
 
 namespace lexfirst {
 
-// Takes the whole run of white space at the front of the queue; forwards anything else.
+// Takes the whole run of white space at the front of the queue; passes anything else on.
 class WhiteSpaceState final : public TokenState {
 public:
   void handle(CharQueue& queue) override;

@@ -1,7 +1,6 @@
 #include "lexrelay/chain.hpp"
 
 #include <memory>
-#include <utility>
 
 #include "lexrelay/alpha_state.hpp"
 #include "lexrelay/punct_state.hpp"
@@ -10,9 +9,8 @@
 namespace lexrelay {
 
 std::unique_ptr<TokenState> buildChain() {
-  auto whiteSpace = std::make_unique<WhiteSpaceState>();
-  auto alpha = std::make_unique<AlphaState>(std::move(whiteSpace));
-  return std::make_unique<PunctState>(std::move(alpha));
+  return std::make_unique<PunctState>(
+      std::make_unique<AlphaState>(std::make_unique<WhiteSpaceState>()));
 }
 
 }  // namespace lexrelay

@@ -6,8 +6,8 @@
 
 namespace lexrelay {
 
-// Builds the chain punctuation, word, white space, from its end since each handler takes its
-// successor when constructed, and returns its head.
+// Builds the chain punctuation, word, white space and returns its head. Each handler takes its
+// successor when it is constructed, so the last one is made first.
 std::unique_ptr<TokenState> buildChain();
 
 }  // namespace lexrelay

@@ -6,8 +6,8 @@
 #include <iostream>
 
 #include "lexrelay/chain.hpp"
-#include "lexrelay/input_text.hpp"
 #include "lexrelay/tokenize.hpp"
+#include "lexrelay/tokens.hpp"
 
 namespace {
 

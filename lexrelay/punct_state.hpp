@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "lexrelay/char_queue.hpp"
 #include "lexrelay/token_state.hpp"
+#include "lexrelay/tokens.hpp"
 
 namespace lexrelay {
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
+#include <string>
+#include <string_view>
 
-#include "lexrelay/char_queue.hpp"
+#include "lexrelay/tokens.hpp"
 
 namespace lexrelay {
 
@@ -10,8 +13,6 @@ namespace lexrelay {
 // request and then always passes it on, so one call of the head runs the whole chain once.
 class TokenState {
 public:
-  TokenState() = default;
-  explicit TokenState(std::unique_ptr<TokenState> successor);
   virtual ~TokenState();
 
   // A handler is a node of one chain: copying or moving it would split or empty that chain.
@@ -25,6 +26,23 @@ public:
   virtual void handle(CharQueue& queue) = 0;
 
   [[nodiscard]] TokenState* getNext() const;
+
+protected:
+  TokenState() = default;
+  explicit TokenState(std::unique_ptr<TokenState> successor);
+
+  // The step every character-class handler shares: take the token of its class at the front of
+  // the queue, if there is one, and report it; then pass the queue on, whatever was taken.
+  template <std::predicate<char> IsOfClass>
+  void takeAndPassOn(CharQueue& queue, Take take, IsOfClass isOfClass,
+                     std::string_view handlerName) {
+    if (const std::string token = takeToken(queue, take, isOfClass); !token.empty()) {
+      writeReportLine(token, handlerName);
+    }
+    if (TokenState* successor = getNext()) {
+      successor->handle(queue);
+    }
+  }
 
 private:
   const std::unique_ptr<TokenState> next;

@@ -1,6 +1,6 @@
 #include "lexrelay/tokenize.hpp"
 
-#include "lexrelay/char_queue.hpp"
+#include "lexrelay/tokens.hpp"
 
 namespace lexrelay {
 

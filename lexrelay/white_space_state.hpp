@@ -1,12 +1,12 @@
 #pragma once
 
-#include "lexrelay/char_queue.hpp"
 #include "lexrelay/token_state.hpp"
+#include "lexrelay/tokens.hpp"
 
 namespace lexrelay {
 
-// Takes the run of white space at the front of the queue, if any. It has no successor: it ends
-// the chain.
+// Takes the run of white space at the front of the queue, if any. It is built without a successor
+// and so ends the chain: the step it shares with the other handlers passes the queue to no one.
 class WhiteSpaceState final : public TokenState {
 public:
   WhiteSpaceState() = default;

@@ -8,10 +8,10 @@
 #include "captured_stdout.hpp"
 #include "case_name.hpp"
 #include "lexfirst/alpha_state.hpp"
-#include "lexfirst/char_queue.hpp"
 #include "lexfirst/dispatcher.hpp"
 #include "lexfirst/punct_state.hpp"
 #include "lexfirst/token_state.hpp"
+#include "lexfirst/tokens.hpp"
 #include "lexfirst/white_space_state.hpp"
 #include "probe_state.hpp"
 #include "report_lines.hpp"
@@ -103,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FirstMatchForwarding,
                                          ForwardCase{"EmptyQueueTravelsNowhere", "", false}),
                          testsupport::caseName<ForwardCase>);
 
-// A handler that does not take the front and has no successor leaves everything as it was.
+// A handler that does not take the front, or finds no front at all, and has no successor leaves
+// everything as it was.
 struct LoneMissCase {
   std::string name;
   std::unique_ptr<TokenState> (*make)();
@@ -135,6 +136,9 @@ INSTANTIATE_TEST_SUITE_P(
                     LoneMissCase{"WordGivenPunctuation", make<AlphaState>, ".a"},
                     LoneMissCase{"PunctuationGivenWhiteSpace", make<PunctState>, " ;"},
                     LoneMissCase{"PunctuationGivenAWord", make<PunctState>, "a;"},
+                    LoneMissCase{"WhiteSpaceGivenNothing", make<WhiteSpaceState>, ""},
+                    LoneMissCase{"WordGivenNothing", make<AlphaState>, ""},
+                    LoneMissCase{"PunctuationGivenNothing", make<PunctState>, ""},
                     LoneMissCase{"PlainTokenStateWithoutSuccessor", make<TokenState>, "a"}),
     testsupport::caseName<LoneMissCase>);
 
@@ -207,18 +211,6 @@ TEST_F(Linking, ReplacingTheSuccessorDestroysTheOldOneOnceAndKeepsTheNew) {
 
   head.reset();
   EXPECT_EQ(destroyed(), (std::vector<int>{2, 1, 3}));
-}
-
-TEST_F(Linking, HandingBackTheCurrentSuccessorChangesNothing) {
-  auto head = probe(1);
-  TokenState* const successor = head->setNext(probe(2));
-
-  EXPECT_EQ(head->setNext(std::unique_ptr<TokenState>(successor)), successor);
-  EXPECT_EQ(head->getNext(), successor);
-  EXPECT_TRUE(destroyed().empty());
-
-  head.reset();
-  EXPECT_EQ(destroyed(), (std::vector<int>{1, 2})) << "each handler destroyed exactly once";
 }
 
 TEST_F(Linking, DestroyingTheHeadDestroysEveryHandlerExactlyOnce) {

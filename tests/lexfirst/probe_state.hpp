@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "lexfirst/char_queue.hpp"
 #include "lexfirst/token_state.hpp"
+#include "lexfirst/tokens.hpp"
 
 namespace lexfirst_test {
 

@@ -10,7 +10,8 @@
 #include "case_name.hpp"
 #include "generated_inputs.hpp"
 #include "lexfirst/dispatcher.hpp"
-#include "lexfirst/input_text.hpp"
+#include "lexfirst/tokens.hpp"
+#include "moved_classes_locale.hpp"
 #include "report_lines.hpp"
 #include "table_cases.hpp"
 
@@ -52,13 +53,23 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LexfirstTokenize, ReportsRebuildEveryGeneratedInput) {
   for (const std::string& input : testsupport::generatedInputs()) {
     CapturedStdout out;
-    const std::size_t passes = lexfirst::tokenize(Dispatcher(), input);
+    lexfirst::tokenize(Dispatcher(), input);
 
     ASSERT_TRUE(testsupport::reportsRebuildInput(input, out.text()))
         << "input: " << testing::PrintToString(input);
-    // Every pass takes one token or drops one byte, so the loop ends within one pass a byte.
-    ASSERT_LE(passes, input.size());
   }
+}
+
+// Every handler classifies through a copy of the global locale taken on each call: the next call
+// after another locale becomes global follows it, and the next after the classic one is back
+// follows that again.
+TEST(LexfirstTokenize, EveryHandlerFollowsTheGlobalLocaleOfTheMoment) {
+  const auto reportOf = [](const std::string& text) {
+    const CapturedStdout out;
+    lexfirst::tokenize(Dispatcher(), text);
+    return out.text();
+  };
+  testsupport::expectToFollowTheGlobalLocale(reportOf);
 }
 
 }  // namespace

@@ -9,9 +9,9 @@
 #include "case_name.hpp"
 #include "lexrelay/alpha_state.hpp"
 #include "lexrelay/chain.hpp"
-#include "lexrelay/char_queue.hpp"
 #include "lexrelay/punct_state.hpp"
 #include "lexrelay/token_state.hpp"
+#include "lexrelay/tokens.hpp"
 #include "lexrelay/white_space_state.hpp"
 #include "probe_state.hpp"
 #include "report_lines.hpp"
@@ -115,17 +115,6 @@ INSTANTIATE_TEST_SUITE_P(
         RelayCase{"WordHandlerTakingNothing", make<AlphaState>, " x", {}}),
     testsupport::caseName<RelayCase>);
 
-TEST(RelayChain, WholeChainOnEmptyQueueWritesNothingAndLeavesItEmpty) {
-  const auto head = lexrelay::buildChain();
-  CharQueue queue;
-  CapturedStdout out;
-
-  head->handle(queue);
-
-  EXPECT_EQ(out.text(), "");
-  EXPECT_TRUE(queue.empty());
-}
-
 TEST(RelayChain, IsPunctuationThenWordThenWhiteSpace) {
   const auto head = lexrelay::buildChain();
   TokenState* const second = head->getNext();
@@ -149,13 +138,31 @@ TEST(RelayOwnership, DestroyingTheHeadDestroysEveryHandlerExactlyOnce) {
   EXPECT_EQ(log.destroyed, (std::vector<int>{1, 2, 3}));
 }
 
-TEST(RelayOwnership, ConcreteHandlerDestroysItsSuccessor) {
-  ProbeLog log;
-  auto alpha = std::make_unique<AlphaState>(std::make_unique<ProbeState>(log, 1));
+// A handler keeps the successor it was built with for its whole life, and destroys it with itself.
+struct OwnerCase {
+  std::string name;
+  std::unique_ptr<TokenState> (*make)(std::unique_ptr<TokenState>);
+};
 
-  alpha.reset();
+class HandlerOwnership : public testing::TestWithParam<OwnerCase> {};
+
+TEST_P(HandlerOwnership, KeepsItsSuccessorUntilItIsDestroyed) {
+  ProbeLog log;
+  auto successor = std::make_unique<ProbeState>(log, 1);
+  TokenState* const successorSeen = successor.get();
+  auto handler = GetParam().make(std::move(successor));
+
+  EXPECT_EQ(handler->getNext(), successorSeen);
+  EXPECT_TRUE(log.destroyed.empty()) << "the successor must live as long as its owner";
+
+  handler.reset();
 
   EXPECT_EQ(log.destroyed, std::vector<int>{1});
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, HandlerOwnership,
+                         testing::Values(OwnerCase{"WordHandler", make<AlphaState>},
+                                         OwnerCase{"PunctuationHandler", make<PunctState>}),
+                         testsupport::caseName<OwnerCase>);
 
 }  // namespace

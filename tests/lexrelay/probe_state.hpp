@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "lexrelay/char_queue.hpp"
 #include "lexrelay/token_state.hpp"
+#include "lexrelay/tokens.hpp"
 
 namespace lexrelay_test {
 

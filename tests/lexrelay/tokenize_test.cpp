@@ -10,7 +10,8 @@
 #include "case_name.hpp"
 #include "generated_inputs.hpp"
 #include "lexrelay/chain.hpp"
-#include "lexrelay/input_text.hpp"
+#include "lexrelay/tokens.hpp"
+#include "moved_classes_locale.hpp"
 #include "report_lines.hpp"
 #include "table_cases.hpp"
 
@@ -67,13 +68,24 @@ TEST(LexrelayTokenize, ReportsRebuildEveryGeneratedInput) {
   const auto head = lexrelay::buildChain();
   for (const std::string& input : testsupport::generatedInputs()) {
     CapturedStdout out;
-    const std::size_t passes = lexrelay::tokenize(*head, input);
+    lexrelay::tokenize(*head, input);
 
     ASSERT_TRUE(testsupport::reportsRebuildInput(input, out.text()))
         << "input: " << testing::PrintToString(input);
-    // Every pass takes at least one character or drops one byte, so the loop ends.
-    ASSERT_LE(passes, input.size());
   }
+}
+
+// Every handler classifies through a copy of the global locale taken on each call, so one chain
+// built before another locale becomes global follows it from the next call on, and follows the
+// classic one again once it is back.
+TEST(LexrelayTokenize, EveryHandlerFollowsTheGlobalLocaleOfTheMoment) {
+  const auto head = lexrelay::buildChain();
+  const auto reportOf = [&head](const std::string& text) {
+    const CapturedStdout out;
+    lexrelay::tokenize(*head, text);
+    return out.text();
+  };
+  testsupport::expectToFollowTheGlobalLocale(reportOf);
 }
 
 }  // namespace

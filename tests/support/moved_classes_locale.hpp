@@ -1,0 +1,86 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <locale>
+#include <string>
+#include <vector>
+
+#include "report_lines.hpp"
+
+namespace testsupport {
+
+// A character classification that agrees with the classic one but for three characters, each
+// given the classes of another: '#' those of a letter, '~' those of a space and 'q' those of
+// punctuation. Copying whole table entries keeps every class bit consistent, whatever bits the
+// standard library's masks combine.
+class MovedClassesCtype final : public std::ctype<char> {
+public:
+  MovedClassesCtype() : std::ctype<char>(table().data()) {}
+
+private:
+  static const std::array<mask, table_size>& table() {
+    static const std::array<mask, table_size> moved = [] {
+      std::array<mask, table_size> entries{};
+      std::copy_n(classic_table(), table_size, entries.begin());
+      const auto give = [&entries](char character, char classesOf) {
+        entries.at(static_cast<unsigned char>(character)) =
+            entries.at(static_cast<unsigned char>(classesOf));
+      };
+      give('#', 'a');
+      give('~', ' ');
+      give('q', '!');
+      return entries;
+    }();
+    return moved;
+  }
+};
+
+inline std::locale movedClassesLocale() {
+  // The locale takes ownership of a facet handed to it by pointer.
+  // NOLINTNEXTLINE(cppcoreguidelines-owning-memory)
+  return {std::locale::classic(), new MovedClassesCtype};
+}
+
+// Makes a locale the global one while the object lives, then puts the classic one back, also
+// when a test fails.
+class GlobalLocale {
+public:
+  explicit GlobalLocale(const std::locale& locale) { std::locale::global(locale); }
+  ~GlobalLocale() { std::locale::global(std::locale::classic()); }
+
+  GlobalLocale(const GlobalLocale&) = delete;
+  GlobalLocale& operator=(const GlobalLocale&) = delete;
+  GlobalLocale(GlobalLocale&&) = delete;
+  GlobalLocale& operator=(GlobalLocale&&) = delete;
+};
+
+// Checks that a tokenizer follows the global locale of the moment, through `reportOf`, which
+// tokenizes a text and returns what was written: a text that every handler classifies differently
+// under the two locales is reported by the classic classes, then by the moved ones while their
+// locale is global, then by the classic ones again.
+template <typename ReportOf>
+void expectToFollowTheGlobalLocale(ReportOf reportOf) {
+  const std::string text = "a#b~q;";
+  const std::string classic = reportText({{"a", "AlphaState"},
+                                          {"#", "PunctState"},
+                                          {"b", "AlphaState"},
+                                          {"~", "PunctState"},
+                                          {"q", "AlphaState"},
+                                          {";", "PunctState"}});
+
+  EXPECT_EQ(reportOf(text), classic) << "before the moved classes";
+  {
+    const GlobalLocale moved(movedClassesLocale());
+    EXPECT_EQ(reportOf(text), reportText({{"a#b", "AlphaState"},
+                                          {"~", "WhiteSpaceState"},
+                                          {"q", "PunctState"},
+                                          {";", "PunctState"}}))
+        << "while the moved classes are global";
+  }
+  EXPECT_EQ(reportOf(text), classic) << "after the classic classes are back";
+}
+
+}  // namespace testsupport
