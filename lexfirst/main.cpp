@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "lexfirst/dispatcher.hpp"
-#include "lexfirst/tokens.hpp"
 #include "lexfirst/tokenize.hpp"
+#include "lexfirst/tokens.hpp"
 
 namespace {
 
