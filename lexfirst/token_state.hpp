@@ -60,8 +60,11 @@ protected:
       TokenState::handle(queue);
       return;
     }
-    writeReportLine(takeToken(queue, take, isOfClass), handlerName);
+    writeReport(takeToken(queue, take, isOfClass), handlerName);
   }
+
+  // Writes the report line of a token: the token between quotes, then who took it.
+  static void writeReport(std::string_view token, std::string_view handlerName);
 
 private:
   std::unique_ptr<TokenState> next;

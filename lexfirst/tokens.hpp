@@ -2,20 +2,27 @@
 
 #include <concepts>
 #include <deque>
-#include <iostream>
+#include <locale>
 #include <string>
 #include <string_view>
 
 namespace lexfirst {
 
-// What the handlers share: the request they pass along, how they take a token from its front and
-// the line that reports it; and the one line of text the program tokenizes.
+// What the handlers share: the request they pass along, the character classes they test and how
+// they take a token from the front; and the one line of text the program tokenizes.
 
 // The characters still to be tokenized, front first.
 using CharQueue = std::deque<char>;
 
 // A statement followed by two spaces.
 inline constexpr std::string_view inputText = "str.push_back('a');  ";
+
+// The character classes of a locale. Looking a facet up takes a dynamic_cast, so that of the
+// classic locale, which the program runs with unless told otherwise, is looked up only once.
+inline const std::ctype<char>& charClassesOf(const std::locale& locale) {
+  static const auto& classic = std::use_facet<std::ctype<char>>(std::locale::classic());
+  return locale == std::locale::classic() ? classic : std::use_facet<std::ctype<char>>(locale);
+}
 
 // How much of the front a handler takes: punctuation never runs together, so ")" then ";" are
 // two tokens.
@@ -34,11 +41,6 @@ std::string takeToken(CharQueue& queue, Take take, IsOfClass isOfClass) {
     }
   }
   return token;
-}
-
-// Writes the report line of one token: the token between quotes, then who took it.
-inline void writeReportLine(std::string_view token, std::string_view handlerName) {
-  std::cout << '"' << token << "\" is handled by " << handlerName << ".\n";
 }
 
 }  // namespace lexfirst

@@ -37,12 +37,15 @@ protected:
   void takeAndPassOn(CharQueue& queue, Take take, IsOfClass isOfClass,
                      std::string_view handlerName) {
     if (const std::string token = takeToken(queue, take, isOfClass); !token.empty()) {
-      writeReportLine(token, handlerName);
+      writeReport(token, handlerName);
     }
     if (TokenState* successor = getNext()) {
       successor->handle(queue);
     }
   }
+
+  // Writes the report line of a token: the token between quotes, then who took it.
+  static void writeReport(std::string_view token, std::string_view handlerName);
 
 private:
   const std::unique_ptr<TokenState> next;
