@@ -1,7 +1,11 @@
-// Usage: startup_timer RUNS PROGRAM REFERENCE
-// Times RUNS paired runs of PROGRAM and REFERENCE, each from spawn to exit, with standard input at
-// end of file and standard output discarded, and prints the median wall time of each and their
-// ratio. The order within a pair alternates, so neither program always runs on a warmer machine.
+// Usage: startup_timer ROUNDS PROGRAM REFERENCE...
+// Times ROUNDS rounds, each of which runs PROGRAM and every REFERENCE once from spawn to exit, with
+// an empty environment, standard input at end of file and standard output discarded. Prints one
+// line per REFERENCE: the median wall time of PROGRAM and of REFERENCE in microseconds, and the
+// median over the rounds of PROGRAM's time divided by REFERENCE's. A ratio taken within a round
+// compares runs made moments apart, so a change in the machine's load between rounds cancels out.
+// PROGRAM runs first in even rounds and last in odd ones, so no program always runs on a warmer
+// machine.
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -9,8 +13,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
+#include <cstddef>
 #include <iomanip>
 #include <iostream>
 #include <span>
@@ -22,6 +28,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using Microseconds = std::chrono::duration<double, std::micro>;
 
 // The posix_spawn functions return an error number instead of setting errno.
 void throwIfFailed(int error, const char* what) {
@@ -55,14 +62,18 @@ private:
   posix_spawn_file_actions_t actions{};
 };
 
-// Runs the program once and returns how long it took from spawn to exit.
-Clock::duration timeOneRun(const std::string& program, const QuietStdio& stdio) {
+// Runs the program once, in an empty environment, and returns how long it took from spawn to
+// exit. The environment is empty because a program's start-up reads all of it: the caller's
+// would make the figures depend on the shell they were measured from.
+Microseconds timeOneRun(const std::string& program, const QuietStdio& stdio) {
   std::string argument0 = program;
-  std::vector<char*> argv = {argument0.data(), nullptr};
+  std::array<char*, 2> argv = {argument0.data(), nullptr};
+  std::array<char*, 1> environment = {nullptr};
   const auto start = Clock::now();
   pid_t child = 0;
-  throwIfFailed(posix_spawn(&child, program.c_str(), stdio.get(), nullptr, argv.data(), environ),
-                program.c_str());
+  throwIfFailed(
+      posix_spawn(&child, program.c_str(), stdio.get(), nullptr, argv.data(), environment.data()),
+      program.c_str());
   int status = 0;
   if (waitpid(child, &status, 0) != child) {
     throw std::system_error(errno, std::generic_category(), "waitpid");
@@ -74,56 +85,66 @@ Clock::duration timeOneRun(const std::string& program, const QuietStdio& stdio) 
   return elapsed;
 }
 
-double medianMicroseconds(std::vector<Clock::duration> times) {
-  const auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
-  std::nth_element(times.begin(), middle, times.end());
-  return std::chrono::duration<double, std::micro>(*middle).count();
+double median(std::vector<double> values) {
+  const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+  std::nth_element(values.begin(), middle, values.end());
+  return *middle;
 }
 
-int parseRuns(const std::string& text) {
+int parseRounds(const std::string& text) {
   std::size_t parsed = 0;
-  int runs = 0;
+  int rounds = 0;
   try {
-    runs = std::stoi(text, &parsed);
+    rounds = std::stoi(text, &parsed);
   } catch (const std::logic_error&) {
     parsed = 0;  // Not a number, or out of range: reported below.
   }
-  if (parsed == 0 || parsed != text.size() || runs < 1) {
-    throw std::invalid_argument("RUNS must be a positive whole number, not " + text);
+  if (parsed == 0 || parsed != text.size() || rounds < 1) {
+    throw std::invalid_argument("ROUNDS must be a positive whole number, not " + text);
   }
-  return runs;
+  return rounds;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::span<char*> given(argv, static_cast<std::size_t>(argc));
-  const std::vector<std::string> arguments(given.begin(), given.end());
-  if (arguments.size() != 4) {
-    std::cerr << "usage: startup_timer RUNS PROGRAM REFERENCE\n";
-    return 2;
-  }
   try {
-    const int runs = parseRuns(arguments[1]);
+    const std::span<char*> given(argv, static_cast<std::size_t>(argc));
+    const std::vector<std::string> arguments(given.begin(), given.end());
+    if (arguments.size() < 4) {
+      std::cerr << "usage: startup_timer ROUNDS PROGRAM REFERENCE...\n";
+      return 2;
+    }
+    const int rounds = parseRounds(arguments[1]);
     const std::string& program = arguments[2];
-    const std::string& reference = arguments[3];
+    const std::span<const std::string> references(arguments.begin() + 3, arguments.end());
     const QuietStdio stdio;
 
-    std::vector<Clock::duration> programTimes;
-    std::vector<Clock::duration> referenceTimes;
-    for (int pair = 0; pair < runs; ++pair) {
-      if (pair % 2 == 0) {
-        programTimes.push_back(timeOneRun(program, stdio));
-        referenceTimes.push_back(timeOneRun(reference, stdio));
-      } else {
-        referenceTimes.push_back(timeOneRun(reference, stdio));
-        programTimes.push_back(timeOneRun(program, stdio));
+    // Times in microseconds, one entry per round.
+    std::vector<double> programTimes;
+    std::vector<std::vector<double>> referenceTimes(references.size());
+    for (int round = 0; round < rounds; ++round) {
+      const bool programFirst = round % 2 == 0;
+      if (programFirst) {
+        programTimes.push_back(timeOneRun(program, stdio).count());
+      }
+      for (std::size_t i = 0; i < references.size(); ++i) {
+        referenceTimes[i].push_back(timeOneRun(references[i], stdio).count());
+      }
+      if (!programFirst) {
+        programTimes.push_back(timeOneRun(program, stdio).count());
       }
     }
-    const double programMedian = medianMicroseconds(programTimes);
-    const double referenceMedian = medianMicroseconds(referenceTimes);
-    std::cout << std::fixed << std::setprecision(1) << programMedian << ' ' << referenceMedian
-              << ' ' << std::setprecision(3) << programMedian / referenceMedian << '\n';
+
+    std::cout << std::fixed;
+    for (const auto& times : referenceTimes) {
+      std::vector<double> ratios;
+      for (std::size_t round = 0; round < times.size(); ++round) {
+        ratios.push_back(programTimes[round] / times[round]);
+      }
+      std::cout << std::setprecision(1) << median(programTimes) << ' ' << median(times) << ' '
+                << std::setprecision(3) << median(ratios) << '\n';
+    }
     return 0;
   } catch (const std::exception& error) {
     std::cerr << "startup_timer: " << error.what() << '\n';

@@ -39,11 +39,23 @@ else()
   endif()
 endif()
 
+# `cmake --install --strip` strips with CMAKE_STRIP, which is llvm-strip under clang. llvm-strip 14
+# rejects statically linked glibc programs ("Link field value ... in section .rela.plt is not a
+# symbol table"), and the install then leaves them unstripped without failing. GNU strip handles
+# them, whichever compiler built them.
+if(lexchains_link_statically AND CMAKE_STRIP MATCHES "llvm-strip")
+  find_program(LEXCHAINS_GNU_STRIP NAMES strip)
+  if(LEXCHAINS_GNU_STRIP)
+    set(CMAKE_STRIP "${LEXCHAINS_GNU_STRIP}")
+  endif()
+endif()
+
 # Links one of the programs statically when this build does so. Such a program carries its
-# runtimes, so the linker also drops the parts of them it never calls and, in release builds, the
-# symbol tables: a smaller file is quicker to map and start (measured with bench/startup-ratios).
+# runtimes, so the linker also drops the parts of them it never calls. Symbol tables stay in the
+# build tree, where profilers and debuggers read them; `cmake --install --strip` leaves them out
+# of the installed copies, which bench/startup-ratios measures.
 function(lexchains_program_linking target)
   if(lexchains_link_statically)
-    target_link_options(${target} PRIVATE -static -Wl,--gc-sections $<$<CONFIG:Release,MinSizeRel>:-s>)
+    target_link_options(${target} PRIVATE -static -Wl,--gc-sections)
   endif()
 endfunction()
