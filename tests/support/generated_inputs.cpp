@@ -58,7 +58,7 @@ std::vector<std::string> generatedInputs() {
              << "PunctState took more than one character: " << report.token;
     }
     const auto ofClass = [&report](char c) { return isOfHandlerClass(report.handler, c); };
-    if (!std::ranges::all_of(report.token, ofClass)) {
+    if (!std::all_of(report.token.begin(), report.token.end(), ofClass)) {
       return ::testing::AssertionFailure()
              << report.handler
              << " took a character outside its class: " << ::testing::PrintToString(report.token);
@@ -66,7 +66,8 @@ std::vector<std::string> generatedInputs() {
     rebuilt += report.token;
   }
   std::string expected;
-  std::ranges::copy_if(input, std::back_inserter(expected), [](char c) { return !isInNoClass(c); });
+  std::copy_if(input.begin(), input.end(), std::back_inserter(expected),
+               [](char c) { return !isInNoClass(c); });
   if (rebuilt != expected) {
     return ::testing::AssertionFailure() << "tokens give " << ::testing::PrintToString(rebuilt)
                                          << " instead of " << ::testing::PrintToString(expected);
