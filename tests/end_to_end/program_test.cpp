@@ -102,6 +102,44 @@ INSTANTIATE_TEST_SUITE_P(
                                {{}, ChildStdin::nonBlockingPipe, ChildStdout::pipe}})),
     programAndLaunchName<ProgramWait::ParamType>);
 
+// Pipes on standard input, the second left non-blocking as an earlier program may leave it: the
+// program reads the one character it waits for and no more, and end of input ends the wait too.
+class ProgramOnAPipe : public testing::TestWithParam<std::tuple<Program, Launch>> {};
+
+TEST_P(ProgramOnAPipe, ReadsTheCharacterItWaitsForAndNoMore) {
+  const auto& [program, launch] = GetParam();
+  ChildProcess child(program.path, launch.options);
+  EXPECT_EQ(child.readStdout(program.output.size()), program.output);
+
+  child.writeStdin("q");
+  const ChildExit exit = child.finish();
+
+  EXPECT_EQ(exit.status, 0);
+  EXPECT_EQ(child.unreadStdin(), 0U) << "a character left unread would reach the next program";
+}
+
+TEST_P(ProgramOnAPipe, EndsTheWaitAtEndOfInput) {
+  const auto& [program, launch] = GetParam();
+  ChildProcess child(program.path, launch.options);
+  EXPECT_EQ(child.readStdout(program.output.size()), program.output);
+  ASSERT_TRUE(child.keepsRunningFor(std::chrono::milliseconds(300)));
+
+  child.closeStdin();
+  const ChildExit exit = child.finish();
+
+  EXPECT_EQ(exit.out, program.output);
+  EXPECT_EQ(exit.err, "");
+  EXPECT_EQ(exit.status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, ProgramOnAPipe,
+    testing::Combine(testing::ValuesIn(programs()),
+                     testing::Values(Launch{"Blocking", {{}, ChildStdin::pipe, ChildStdout::pipe}},
+                                     Launch{"NonBlocking",
+                                            {{}, ChildStdin::nonBlockingPipe, ChildStdout::pipe}})),
+    programAndLaunchName<ProgramOnAPipe::ParamType>);
+
 // Standard outputs that lose what is written to them. Standard input stays open and silent: a
 // program that waited for a key here would hang.
 class ProgramLosingItsOutput : public testing::TestWithParam<std::tuple<Program, Launch>> {};

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -285,6 +286,20 @@ void ChildProcess::writeStdin(std::string_view bytes) {
       write(stdinFd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
     throw std::runtime_error("cannot write to the child's standard input");
   }
+}
+
+void ChildProcess::closeStdin() { closeFd(stdinFd); }
+
+// Not const: it asks about the child's input, which this object stands for.
+// NOLINTNEXTLINE(readability-make-member-function-const)
+std::size_t ChildProcess::unreadStdin() {
+  int unread = 0;
+  // ioctl is variadic by its POSIX definition, and no other call tells what a pipe holds.
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg)
+  if (stdinFd < 0 || ioctl(stdinFd, FIONREAD, &unread) != 0) {
+    throw std::runtime_error("cannot tell what the child's standard input holds");
+  }
+  return static_cast<std::size_t>(unread);
 }
 
 ChildExit ChildProcess::finish() {

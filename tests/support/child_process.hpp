@@ -65,6 +65,12 @@ public:
 
   void writeStdin(std::string_view bytes);
 
+  // Ends the child's input: a pipe then reads as end of file.
+  void closeStdin();
+
+  // How many bytes written to a pipe on the child's standard input it has not read yet.
+  std::size_t unreadStdin();
+
   // Collects the rest of both outputs and the exit status.
   ChildExit finish();
 
