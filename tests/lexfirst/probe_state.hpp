@@ -18,6 +18,8 @@ struct ProbeLog {
 class ProbeState final : public lexfirst::TokenState {
 public:
   ProbeState(ProbeLog& sink, int name) : log(sink), id(name) {}
+  // Recording throws only when memory runs out, and then ending the test run is right.
+  // NOLINTNEXTLINE(bugprone-exception-escape)
   ~ProbeState() override { log.destroyed.push_back(id); }
 
   ProbeState(const ProbeState&) = delete;

@@ -24,6 +24,8 @@ class ProbeState final : public lexrelay::TokenState {
 public:
   ProbeState(ProbeLog& sink, int name, std::unique_ptr<TokenState> successor = nullptr)
       : TokenState(std::move(successor)), log(sink), id(name) {}
+  // Recording throws only when memory runs out, and then ending the test run is right.
+  // NOLINTNEXTLINE(bugprone-exception-escape)
   ~ProbeState() override { log.destroyed.push_back(id); }
 
   ProbeState(const ProbeState&) = delete;
