@@ -15,8 +15,8 @@ namespace {
 // stdout, which on a terminal writes each line as it ends and drops it if that fails: such a loss
 // shows only in stdout's error indicator, never in std::cout's state.
 bool reportDelivered() {
-  std::cout.flush();
-  return std::cout && std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
+  std::cout.flush();  // which flushes C's stdout as well
+  return std::cout && std::ferror(stdout) == 0;
 }
 
 // Waits for one character on standard input. A non-blocking standard input is waited on until it
