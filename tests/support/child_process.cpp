@@ -30,9 +30,17 @@ constexpr std::chrono::milliseconds reapInterval{5};
 // Like a shell, report a child ended by a signal as 128 plus the signal's number.
 constexpr int signalledStatusBase = 128;
 
+// For the posix_spawn functions, which return an error number.
 void check(int result, const char* what) {
   if (result != 0) {
     throw std::system_error(result, std::generic_category(), what);
+  }
+}
+
+// For calls that return non-zero and set errno when they fail.
+void checkErrno(int result, const char* what) {
+  if (result != 0) {
+    throw std::system_error(errno, std::generic_category(), what);
   }
 }
 
@@ -58,9 +66,7 @@ int keptFromChild(int fd) {
 // `flags` may add O_NONBLOCK to both ends.
 std::array<int, 2> makePipe(int flags = 0) {
   std::array<int, 2> ends{};
-  if (pipe2(ends.data(), flags) != 0) {
-    throw std::system_error(errno, std::generic_category(), "pipe2");
-  }
+  checkErrno(pipe2(ends.data(), flags), "pipe2");
   return {keptFromChild(ends[0]), keptFromChild(ends[1])};
 }
 
@@ -70,18 +76,12 @@ std::array<int, 2> makePipe(int flags = 0) {
 std::array<int, 2> makeRawTerminal() {
   int testEnd = -1;
   int childEnd = -1;
-  if (openpty(&testEnd, &childEnd, nullptr, nullptr, nullptr) != 0) {
-    throw std::system_error(errno, std::generic_category(), "openpty");
-  }
+  checkErrno(openpty(&testEnd, &childEnd, nullptr, nullptr, nullptr), "openpty");
   const std::array<int, 2> ends{keptFromChild(testEnd), keptFromChild(childEnd)};
   termios settings{};
-  if (tcgetattr(ends[1], &settings) != 0) {
-    throw std::system_error(errno, std::generic_category(), "tcgetattr");
-  }
+  checkErrno(tcgetattr(ends[1], &settings), "tcgetattr");
   cfmakeraw(&settings);
-  if (tcsetattr(ends[1], TCSANOW, &settings) != 0) {
-    throw std::system_error(errno, std::generic_category(), "tcsetattr");
-  }
+  checkErrno(tcsetattr(ends[1], TCSANOW, &settings), "tcsetattr");
   return ends;
 }
 
