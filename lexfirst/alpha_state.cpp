@@ -6,7 +6,7 @@ namespace lexfirst {
 
 void AlphaState::handle(CharQueue& queue) {
   const std::locale locale;  // copied on every call, so each call follows the global locale
-  const auto& ctype = charClassesOf(locale);
+  const auto& ctype = std::use_facet<std::ctype<char>>(locale);
   // The underscore is punctuation to the locale, but it belongs inside identifiers.
   const auto isWordChar = [&ctype](char c) {
     return ctype.is(std::ctype_base::alnum, c) || c == '_';

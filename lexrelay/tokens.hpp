@@ -2,7 +2,6 @@
 
 #include <concepts>
 #include <deque>
-#include <locale>
 #include <string>
 #include <string_view>
 
@@ -16,13 +15,6 @@ using CharQueue = std::deque<char>;
 
 // A statement followed by two spaces.
 inline constexpr std::string_view inputText = "str.push_back('a');  ";
-
-// The character classes of a locale. Looking a facet up takes a dynamic_cast, so that of the
-// classic locale, which the program runs with unless told otherwise, is looked up only once.
-inline const std::ctype<char>& charClassesOf(const std::locale& locale) {
-  static const auto& classic = std::use_facet<std::ctype<char>>(std::locale::classic());
-  return locale == std::locale::classic() ? classic : std::use_facet<std::ctype<char>>(locale);
-}
 
 // How much of the front a handler takes: punctuation never runs together, so ")" then ";" are
 // two tokens.
