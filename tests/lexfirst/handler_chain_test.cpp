@@ -30,6 +30,7 @@ using lexfirst_test::ProbeState;
 using testsupport::CapturedStdout;
 using testsupport::contentsOf;
 using testsupport::PassCase;
+using testsupport::PrintTo;
 using testsupport::queueOf;
 using testsupport::reportText;
 

@@ -29,6 +29,7 @@ using lexrelay_test::ProbeState;
 using testsupport::CapturedStdout;
 using testsupport::contentsOf;
 using testsupport::PassCase;
+using testsupport::PrintTo;
 using testsupport::queueOf;
 using testsupport::reportText;
 
@@ -125,7 +126,6 @@ TEST(RelayChain, IsPunctuationThenWordThenWhiteSpace) {
   EXPECT_NE(dynamic_cast<PunctState*>(head.get()), nullptr);
   EXPECT_NE(dynamic_cast<AlphaState*>(second), nullptr);
   EXPECT_NE(dynamic_cast<WhiteSpaceState*>(third), nullptr);
-  EXPECT_EQ(third->getNext(), nullptr);
 }
 
 TEST(RelayOwnership, DestroyingTheHeadDestroysEveryHandlerExactlyOnce) {

@@ -1,6 +1,7 @@
 #include "generated_inputs.hpp"
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 #include <random>
 #include <string>
@@ -15,8 +16,7 @@ std::vector<std::string> generatedInputs() {
   constexpr int inputCount = 2000;
   constexpr int byteValueCount = 256;
   constexpr std::mt19937::result_type seed = 20261221;
-  constexpr double programLikeShare = 0.5;
-  constexpr int maxLength = 48;
+  constexpr std::size_t maxLength = 48;
   constexpr std::string_view programLike = "str_push09AZ (){}[];.,'\"+-*/\t\n\r";
 
   std::vector<std::string> inputs;
@@ -26,16 +26,18 @@ std::vector<std::string> generatedInputs() {
   }
   inputs.push_back(everyByte);
 
+  // The standard fixes every number this engine gives for a seed, but leaves the algorithms of
+  // the distributions to each standard library; drawn straight from the engine, the inputs are
+  // the same under every library, so a failure in one build replays in any other. The slight
+  // bias of taking a remainder does not matter here.
   std::mt19937 random(seed);
-  std::uniform_int_distribution<int> length(0, maxLength);
-  std::uniform_int_distribution<int> anyByte(0, byteValueCount - 1);
-  std::uniform_int_distribution<std::size_t> programLikeIndex(0, programLike.size() - 1);
-  std::bernoulli_distribution fromProgramLike(programLikeShare);
+  const auto below = [&random](std::size_t bound) { return std::size_t{random()} % bound; };
   for (int i = 0; i < inputCount; ++i) {
     std::string input;
-    for (int n = length(random); n > 0; --n) {
-      input.push_back(fromProgramLike(random) ? programLike[programLikeIndex(random)]
-                                              : static_cast<char>(anyByte(random)));
+    for (std::size_t n = below(maxLength + 1); n > 0; --n) {
+      // Half of the bytes are program-like, the other half any of the 256.
+      input.push_back(below(2) == 0 ? programLike[below(programLike.size())]
+                                    : static_cast<char>(below(byteValueCount)));
     }
     inputs.push_back(std::move(input));
   }

@@ -44,17 +44,20 @@ inline std::locale movedClassesLocale() {
   return {std::locale::classic(), new MovedClassesCtype};
 }
 
-// Makes a locale the global one while the object lives, then puts the classic one back, also
-// when a test fails.
+// Makes a locale the global one while the object lives, then puts back the one that was global
+// before, also when a test fails.
 class GlobalLocale {
 public:
-  explicit GlobalLocale(const std::locale& locale) { std::locale::global(locale); }
-  ~GlobalLocale() { std::locale::global(std::locale::classic()); }
+  explicit GlobalLocale(const std::locale& locale) : previous(std::locale::global(locale)) {}
+  ~GlobalLocale() { std::locale::global(previous); }
 
   GlobalLocale(const GlobalLocale&) = delete;
   GlobalLocale& operator=(const GlobalLocale&) = delete;
   GlobalLocale(GlobalLocale&&) = delete;
   GlobalLocale& operator=(GlobalLocale&&) = delete;
+
+private:
+  std::locale previous;
 };
 
 // Checks that a tokenizer follows the global locale of the moment, through `reportOf`, which
