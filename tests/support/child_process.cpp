@@ -6,6 +6,7 @@
 #include <spawn.h>
 #include <sys/ioctl.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -19,6 +20,13 @@
 #include <thread>
 
 namespace testsupport {
+
+void FileDescriptor::reset(int fd) noexcept {
+  if (owned >= 0) {
+    close(owned);
+  }
+  owned = fd;
+}
 
 namespace {
 
@@ -47,49 +55,67 @@ void checkErrno(int result, const char* what) {
 // Gives the test's own copy of a descriptor a number above the standard descriptors, closed in
 // the child. One that landed on 0, 1 or 2 (CI may start the test without some of them) would be
 // mistaken for the child's own stream when it is set up, and one the child inherited would keep
-// a pipe or terminal open after the test let go of it.
-int keptFromChild(int fd) {
-  if (fd < 0) {
+// a pipe or terminal open after the test let go of it. The original stays with its owner, who
+// closes it; -1 there stands for the failure of the call that opened it, told by errno.
+FileDescriptor keptFromChild(const FileDescriptor& original) {
+  if (original.get() < 0) {
     throw std::system_error(errno, std::generic_category(), "opening a descriptor for the child");
   }
   // fcntl is variadic by its POSIX definition, and no other call moves a descriptor up.
   // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg)
-  const int moved = fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
-  const int error = errno;
-  close(fd);
-  if (moved < 0) {
-    throw std::system_error(error, std::generic_category(), "fcntl");
+  FileDescriptor moved(fcntl(original.get(), F_DUPFD_CLOEXEC, STDERR_FILENO + 1));
+  if (moved.get() < 0) {
+    throw std::system_error(errno, std::generic_category(), "fcntl");
   }
   return moved;
 }
 
 // `flags` may add O_NONBLOCK to both ends.
-std::array<int, 2> makePipe(int flags = 0) {
+std::array<FileDescriptor, 2> makePipe(int flags = 0) {
   std::array<int, 2> ends{};
   checkErrno(pipe2(ends.data(), flags), "pipe2");
-  return {keptFromChild(ends[0]), keptFromChild(ends[1])};
+  const FileDescriptor readEnd(ends[0]);
+  const FileDescriptor writeEnd(ends[1]);
+  return {keptFromChild(readEnd), keptFromChild(writeEnd)};
 }
 
 // A pseudo-terminal: the test's end, then the child's, set raw so that no byte written is changed
 // on its way (a terminal would turn each newline into a carriage return and a newline) and each
 // character typed is read at once.
-std::array<int, 2> makeRawTerminal() {
+std::array<FileDescriptor, 2> makeRawTerminal() {
   int testEnd = -1;
   int childEnd = -1;
   checkErrno(openpty(&testEnd, &childEnd, nullptr, nullptr, nullptr), "openpty");
-  const std::array<int, 2> ends{keptFromChild(testEnd), keptFromChild(childEnd)};
+  const FileDescriptor openedTestEnd(testEnd);
+  const FileDescriptor openedChildEnd(childEnd);
+  std::array<FileDescriptor, 2> ends{keptFromChild(openedTestEnd), keptFromChild(openedChildEnd)};
   termios settings{};
-  checkErrno(tcgetattr(ends[1], &settings), "tcgetattr");
+  checkErrno(tcgetattr(ends[1].get(), &settings), "tcgetattr");
   cfmakeraw(&settings);
-  checkErrno(tcsetattr(ends[1], TCSANOW, &settings), "tcsetattr");
+  checkErrno(tcsetattr(ends[1].get(), TCSANOW, &settings), "tcsetattr");
   return ends;
 }
 
-void closeFd(int& fd) {
-  if (fd >= 0) {
-    close(fd);
-    fd = -1;
+// The test's own environment, then `extra`: pointers into both, ended by a null pointer.
+std::vector<char*> environmentWith(std::vector<std::string>& extra) {
+  std::vector<char*> entries;
+  // environ is the C library's null-terminated array, which only pointer arithmetic can walk.
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic)
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    entries.push_back(*entry);
   }
+  for (std::string& entry : extra) {
+    entries.push_back(entry.data());
+  }
+  entries.push_back(nullptr);
+  return entries;
+}
+
+std::chrono::microseconds cpuTimeOf(const rusage& usage) {
+  const auto total = [](const timeval& time) {
+    return std::chrono::seconds{time.tv_sec} + std::chrono::microseconds{time.tv_usec};
+  };
+  return total(usage.ru_utime) + total(usage.ru_stime);
 }
 
 int millisecondsUntil(Clock::time_point deadline) {
@@ -123,18 +149,18 @@ struct SpawnSetup {
 };
 
 // Reads what arrives on fd within the deadline; false once it closes or nothing comes in time.
-bool readSome(int& fd, std::string& into, Clock::time_point deadline) {
-  if (fd < 0) {
+bool readSome(FileDescriptor& fd, std::string& into, Clock::time_point deadline) {
+  if (fd.get() < 0) {
     return false;
   }
-  pollfd request{fd, POLLIN, 0};
+  pollfd request{fd.get(), POLLIN, 0};
   if (poll(&request, 1, millisecondsUntil(deadline)) <= 0) {
     return false;
   }
   std::array<char, readChunkSize> chunk{};
-  const ssize_t got = read(fd, chunk.data(), chunk.size());
+  const ssize_t got = read(fd.get(), chunk.data(), chunk.size());
   if (got <= 0) {
-    closeFd(fd);
+    fd.reset();
     return false;
   }
   into.append(chunk.data(), static_cast<std::size_t>(got));
@@ -160,26 +186,27 @@ ChildProcess::ChildProcess(const std::string& path, const ChildOptions& options)
   auto& actions = setup.actions;
 
   // The test's ends and the child's ends of whatever the child's standard streams are.
-  std::array<int, 2> terminal{-1, -1};
-  std::array<int, 2> inPipe{-1, -1};
-  std::array<int, 2> outPipe{-1, -1};
-  std::array<int, 2> errPipe = makePipe();
+  // Whatever is left open of them when this constructor ends, by a throw or not, closes then.
+  std::array<FileDescriptor, 2> terminal;
+  std::array<FileDescriptor, 2> inPipe;
+  std::array<FileDescriptor, 2> outPipe;
+  std::array<FileDescriptor, 2> errPipe = makePipe();
 
   switch (options.output) {
     case ChildStdout::pipe:
       outPipe = makePipe();
-      check(posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1), "adddup2 stdout");
+      check(posix_spawn_file_actions_adddup2(&actions, outPipe[1].get(), 1), "adddup2 stdout");
       break;
     case ChildStdout::file:
-      stdoutFileFd = keptFromChild(memfd_create("stdout", 0));
-      check(posix_spawn_file_actions_adddup2(&actions, stdoutFileFd, 1), "adddup2 stdout");
+      stdoutFileFd = keptFromChild(FileDescriptor(memfd_create("stdout", 0)));
+      check(posix_spawn_file_actions_adddup2(&actions, stdoutFileFd.get(), 1), "adddup2 stdout");
       break;
     case ChildStdout::terminal:
     case ChildStdout::hungUpTerminal:
       terminal = makeRawTerminal();
-      check(posix_spawn_file_actions_adddup2(&actions, terminal[1], 1), "adddup2 stdout");
+      check(posix_spawn_file_actions_adddup2(&actions, terminal[1].get(), 1), "adddup2 stdout");
       if (options.output == ChildStdout::hungUpTerminal) {
-        closeFd(terminal[0]);
+        terminal[0].reset();
       }
       break;
     case ChildStdout::full:
@@ -194,7 +221,7 @@ ChildProcess::ChildProcess(const std::string& path, const ChildOptions& options)
     case ChildStdin::pipe:
     case ChildStdin::nonBlockingPipe:
       inPipe = makePipe(options.input == ChildStdin::nonBlockingPipe ? O_NONBLOCK : 0);
-      check(posix_spawn_file_actions_adddup2(&actions, inPipe[0], 0), "adddup2 stdin");
+      check(posix_spawn_file_actions_adddup2(&actions, inPipe[0].get(), 0), "adddup2 stdin");
       break;
     case ChildStdin::endOfFile:
       check(posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0), "addopen");
@@ -206,11 +233,11 @@ ChildProcess::ChildProcess(const std::string& path, const ChildOptions& options)
       if (options.output != ChildStdout::terminal) {
         throw std::invalid_argument("a terminal on standard input needs one on standard output");
       }
-      check(posix_spawn_file_actions_adddup2(&actions, terminal[1], 0), "adddup2 stdin");
-      inPipe[1] = keptFromChild(dup(terminal[0]));
+      check(posix_spawn_file_actions_adddup2(&actions, terminal[1].get(), 0), "adddup2 stdin");
+      inPipe[1] = keptFromChild(FileDescriptor(dup(terminal[0].get())));
       break;
   }
-  check(posix_spawn_file_actions_adddup2(&actions, errPipe[1], 2), "adddup2 stderr");
+  check(posix_spawn_file_actions_adddup2(&actions, errPipe[1].get(), 2), "adddup2 stderr");
 
   std::vector<std::string> argvStrings{path};
   argvStrings.insert(argvStrings.end(), options.arguments.begin(), options.arguments.end());
@@ -220,36 +247,25 @@ ChildProcess::ChildProcess(const std::string& path, const ChildOptions& options)
     argv.push_back(argument.data());
   }
   argv.push_back(nullptr);
+  std::vector<std::string> extraEnvironment = options.environment;
+  const std::vector<char*> environment = environmentWith(extraEnvironment);
 
-  const int spawned =
-      posix_spawn(&pid, path.c_str(), &actions, &setup.attributes, argv.data(), environ);
+  check(
+      posix_spawn(&pid, path.c_str(), &actions, &setup.attributes, argv.data(), environment.data()),
+      "posix_spawn");
 
-  // The child holds its own ends now; the test keeps only the other ones.
-  closeFd(inPipe[0]);
-  closeFd(outPipe[1]);
-  closeFd(errPipe[1]);
-  closeFd(terminal[1]);
-  stdinFd = inPipe[1];
-  stdoutFd = outPipe[0] >= 0 ? outPipe[0] : terminal[0];
-  stderrFd = errPipe[0];
-  if (spawned != 0) {
-    pid = -1;
-    closeFd(stdinFd);
-    closeFd(stdoutFd);
-    closeFd(stderrFd);
-    closeFd(stdoutFileFd);
-    check(spawned, "posix_spawn");
-  }
+  // The child holds its own ends now; the test keeps only the other ones. The child's ends close
+  // here with the locals.
+  stdinFd = std::move(inPipe[1]);
+  stdoutFd = outPipe[0].get() >= 0 ? std::move(outPipe[0]) : std::move(terminal[0]);
+  stderrFd = std::move(errPipe[0]);
 }
 
 ChildProcess::~ChildProcess() {
-  closeFd(stdinFd);
-  closeFd(stdoutFd);
-  closeFd(stderrFd);
-  closeFd(stdoutFileFd);
+  // The descriptors close after this, with the members that own them.
   if (pid > 0 && !status) {
     kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
+    wait4(pid, nullptr, 0, nullptr);
   }
 }
 
@@ -263,9 +279,11 @@ std::string ChildProcess::readStdout(std::size_t size) {
 std::optional<int> ChildProcess::reap(Clock::time_point deadline) {
   while (!status) {
     int raw = 0;
-    const pid_t done = waitpid(pid, &raw, WNOHANG);
+    rusage usage{};
+    const pid_t done = wait4(pid, &raw, WNOHANG, &usage);
     if (done == pid) {
       status = WIFEXITED(raw) ? WEXITSTATUS(raw) : signalledStatusBase + WTERMSIG(raw);
+      cpuTime = cpuTimeOf(usage);
     } else if (Clock::now() >= deadline) {
       break;
     } else {
@@ -282,13 +300,13 @@ bool ChildProcess::keepsRunningFor(std::chrono::milliseconds window) {
 // Not const: it feeds the child, which this object stands for.
 // NOLINTNEXTLINE(readability-make-member-function-const)
 void ChildProcess::writeStdin(std::string_view bytes) {
-  if (stdinFd < 0 ||
-      write(stdinFd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
+  if (stdinFd.get() < 0 ||
+      write(stdinFd.get(), bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
     throw std::runtime_error("cannot write to the child's standard input");
   }
 }
 
-void ChildProcess::closeStdin() { closeFd(stdinFd); }
+void ChildProcess::closeStdin() { stdinFd.reset(); }
 
 // Not const: it asks about the child's input, which this object stands for.
 // NOLINTNEXTLINE(readability-make-member-function-const)
@@ -296,7 +314,7 @@ std::size_t ChildProcess::unreadStdin() {
   int unread = 0;
   // ioctl is variadic by its POSIX definition, and no other call tells what a pipe holds.
   // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg)
-  if (stdinFd < 0 || ioctl(stdinFd, FIONREAD, &unread) != 0) {
+  if (stdinFd.get() < 0 || ioctl(stdinFd.get(), FIONREAD, &unread) != 0) {
     throw std::runtime_error("cannot tell what the child's standard input holds");
   }
   return static_cast<std::size_t>(unread);
@@ -311,10 +329,10 @@ ChildExit ChildProcess::finish() {
   while (readSome(stderrFd, err, deadline)) {
   }
   const std::optional<int> exitStatus = reap(deadline);
-  if (stdoutFileFd >= 0 && exitStatus) {
-    out = readFile(stdoutFileFd);
+  if (stdoutFileFd.get() >= 0 && exitStatus) {
+    out = readFile(stdoutFileFd.get());
   }
-  return {exitStatus, out, err};
+  return {exitStatus, out, err, cpuTime};
 }
 
 }  // namespace testsupport

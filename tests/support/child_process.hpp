@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace testsupport {
@@ -34,12 +35,43 @@ struct ChildOptions {
   std::vector<std::string> arguments;
   ChildStdin input = ChildStdin::endOfFile;
   ChildStdout output = ChildStdout::pipe;
+  // "NAME=value" entries the child gets after the test's own environment. The initializer lets
+  // an aggregate initialization that stops before this member leave it out without a warning.
+  std::vector<std::string> environment{};
 };
 
 struct ChildExit {
   std::optional<int> status;  // nullopt when the child did not exit by itself in time
   std::string out;
   std::string err;
+  std::chrono::microseconds cpuTime{0};  // user plus system time of the child, once it is reaped
+};
+
+// Owns one file descriptor, or none (-1), and closes it when destroyed.
+class FileDescriptor {
+public:
+  FileDescriptor() = default;
+  explicit FileDescriptor(int fd) noexcept : owned(fd) {}
+  ~FileDescriptor() { reset(); }
+
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  FileDescriptor(FileDescriptor&& other) noexcept : owned(other.release()) {}
+  FileDescriptor& operator=(FileDescriptor&& other) noexcept {
+    reset(other.release());
+    return *this;
+  }
+
+  [[nodiscard]] int get() const noexcept { return owned; }
+
+  // Gives up the descriptor without closing it.
+  [[nodiscard]] int release() noexcept { return std::exchange(owned, -1); }
+
+  // Closes the descriptor held, if any, and holds `fd` instead.
+  void reset(int fd = -1) noexcept;
+
+private:
+  int owned = -1;
 };
 
 // A program started as a real process, with its standard streams in the test's hands.
@@ -78,13 +110,14 @@ private:
   std::optional<int> reap(std::chrono::steady_clock::time_point deadline);
 
   pid_t pid = -1;
-  int stdinFd = -1;
-  int stdoutFd = -1;
-  int stderrFd = -1;
-  int stdoutFileFd = -1;  // the file of ChildStdout::file
+  FileDescriptor stdinFd;
+  FileDescriptor stdoutFd;
+  FileDescriptor stderrFd;
+  FileDescriptor stdoutFileFd;  // the file of ChildStdout::file
   std::string out;
   std::string err;
   std::optional<int> status;
+  std::chrono::microseconds cpuTime{0};
 };
 
 }  // namespace testsupport
