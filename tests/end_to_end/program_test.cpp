@@ -19,19 +19,21 @@ using testsupport::ChildOptions;
 using testsupport::ChildProcess;
 using testsupport::ChildStdin;
 using testsupport::ChildStdout;
+using testsupport::PrintTo;
 
 struct Program {
   std::string name;
   std::string path;
-  std::string output;  // everything it writes for its fixed input
+  std::string outOfMemoryPath;  // the same program with an allocator that fails on demand
+  std::string output;           // everything it writes for its fixed input
 };
 
 const std::vector<Program>& programs() {
   static const std::vector<Program> all{
-      {"lexfirst", LEXFIRST_PATH,
+      {"lexfirst", LEXFIRST_PATH, LEXFIRST_OUT_OF_MEMORY_PATH,
        "Start checking the string: \"str.push_back('a');  \" \n\n" +
            testsupport::fixedInputReport()},
-      {"lexrelay", LEXRELAY_PATH, testsupport::fixedInputReport()},
+      {"lexrelay", LEXRELAY_PATH, LEXRELAY_OUT_OF_MEMORY_PATH, testsupport::fixedInputReport()},
   };
   return all;
 }
@@ -41,6 +43,8 @@ struct Launch {
   std::string name;
   ChildOptions options;
 };
+
+std::string programName(const testing::TestParamInfo<Program>& row) { return row.param.name; }
 
 template <typename Row>
 std::string programAndLaunchName(const testing::TestParamInfo<Row>& row) {
@@ -73,52 +77,30 @@ INSTANTIATE_TEST_SUITE_P(
             Launch{"IgnoringArguments", {{"--help", "x y"}, ChildStdin::endOfFile, {}}})),
     programAndLaunchName<ProgramRun::ParamType>);
 
-// Launches in which the report arrives and the program then waits for one character.
-class ProgramWait : public testing::TestWithParam<std::tuple<Program, Launch>> {};
+// Pipes on standard input, the second left non-blocking as an earlier program may leave it.
+class ProgramWaitingOnAPipe : public testing::TestWithParam<std::tuple<Program, Launch>> {};
 
-TEST_P(ProgramWait, ShowsItsWholeReportThenWaitsForOneCharacter) {
+// A process blocked in a read or a poll uses no processor time, one that tries again and again
+// uses all it gets: after a second of waiting, the child's processor time tells them apart.
+TEST_P(ProgramWaitingOnAPipe, ShowsItsReportThenSleepsUntilItHasReadACharacter) {
   const auto& [program, launch] = GetParam();
   ChildProcess child(program.path, launch.options);
 
   EXPECT_EQ(child.readStdout(program.output.size()), program.output);
-  EXPECT_TRUE(child.keepsRunningFor(std::chrono::milliseconds(300)))
+  EXPECT_TRUE(child.keepsRunningFor(std::chrono::seconds(1)))
       << "the program must wait for a key once its report is out";
 
   child.writeStdin("q");
   const ChildExit exit = child.finish();
 
+  EXPECT_EQ(exit.status, 0);
   EXPECT_EQ(exit.out, program.output) << "nothing may follow the report";
   EXPECT_EQ(exit.err, "");
-  EXPECT_EQ(exit.status, 0);
+  EXPECT_EQ(child.unreadStdin(), 0U) << "the character waited for must be read, not only seen";
+  EXPECT_LT(exit.cpuTime, std::chrono::milliseconds(250)) << "a wait must sleep, not spin";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Programs, ProgramWait,
-    testing::Combine(
-        testing::ValuesIn(programs()),
-        testing::Values(Launch{"ThroughAPipe", {{}, ChildStdin::pipe, ChildStdout::pipe}},
-                        Launch{"OnATerminal", {{}, ChildStdin::terminal, ChildStdout::terminal}},
-                        Launch{"OnANonBlockingInput",
-                               {{}, ChildStdin::nonBlockingPipe, ChildStdout::pipe}})),
-    programAndLaunchName<ProgramWait::ParamType>);
-
-// Pipes on standard input, the second left non-blocking as an earlier program may leave it: the
-// program reads the one character it waits for and no more, and end of input ends the wait too.
-class ProgramOnAPipe : public testing::TestWithParam<std::tuple<Program, Launch>> {};
-
-TEST_P(ProgramOnAPipe, ReadsTheCharacterItWaitsForAndNoMore) {
-  const auto& [program, launch] = GetParam();
-  ChildProcess child(program.path, launch.options);
-  EXPECT_EQ(child.readStdout(program.output.size()), program.output);
-
-  child.writeStdin("q");
-  const ChildExit exit = child.finish();
-
-  EXPECT_EQ(exit.status, 0);
-  EXPECT_EQ(child.unreadStdin(), 0U) << "a character left unread would reach the next program";
-}
-
-TEST_P(ProgramOnAPipe, EndsTheWaitAtEndOfInput) {
+TEST_P(ProgramWaitingOnAPipe, EndsTheWaitAtEndOfInput) {
   const auto& [program, launch] = GetParam();
   ChildProcess child(program.path, launch.options);
   EXPECT_EQ(child.readStdout(program.output.size()), program.output);
@@ -133,12 +115,33 @@ TEST_P(ProgramOnAPipe, EndsTheWaitAtEndOfInput) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Programs, ProgramOnAPipe,
+    Programs, ProgramWaitingOnAPipe,
     testing::Combine(testing::ValuesIn(programs()),
                      testing::Values(Launch{"Blocking", {{}, ChildStdin::pipe, ChildStdout::pipe}},
                                      Launch{"NonBlocking",
                                             {{}, ChildStdin::nonBlockingPipe, ChildStdout::pipe}})),
-    programAndLaunchName<ProgramOnAPipe::ParamType>);
+    programAndLaunchName<ProgramWaitingOnAPipe::ParamType>);
+
+// A terminal for both standard streams, as when a user starts the program from a console.
+class ProgramOnATerminal : public testing::TestWithParam<Program> {};
+
+TEST_P(ProgramOnATerminal, ShowsItsReportThenWaitsForAKey) {
+  const Program& program = GetParam();
+  ChildProcess child(program.path, {{}, ChildStdin::terminal, ChildStdout::terminal});
+
+  EXPECT_EQ(child.readStdout(program.output.size()), program.output);
+  EXPECT_TRUE(child.keepsRunningFor(std::chrono::milliseconds(300)))
+      << "the program must wait for a key once its report is out";
+
+  child.writeStdin("q");
+  const ChildExit exit = child.finish();
+
+  EXPECT_EQ(exit.out, program.output) << "nothing may follow the report";
+  EXPECT_EQ(exit.err, "");
+  EXPECT_EQ(exit.status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramOnATerminal, testing::ValuesIn(programs()), programName);
 
 // Standard outputs that lose what is written to them. Standard input stays open and silent: a
 // program that waited for a key here would hang.
@@ -163,5 +166,44 @@ INSTANTIATE_TEST_SUITE_P(
                         Launch{"ToAHungUpTerminal",
                                {{}, ChildStdin::pipe, ChildStdout::hungUpTerminal}})),
     programAndLaunchName<ProgramLosingItsOutput::ParamType>);
+
+// Runs the program with an allocator that fails from allocation number `first` on, standard input
+// open and silent, so that a failing run that waited for a key would hang. Returns whether no
+// allocation failed: the whole report came, and one character ended the wait as in any run.
+// Otherwise checks that the run failed as it must: status 1 and the message, and of the report
+// what was written before the failure, with nothing after it.
+bool ranWithoutFailure(const Program& program, int first) {
+  SCOPED_TRACE("allocations fail from number " + std::to_string(first) + " on");
+  ChildOptions options{{}, ChildStdin::pipe, ChildStdout::pipe};
+  options.environment = {"LEXCHAINS_FAIL_ALLOCATION=" + std::to_string(first)};
+  ChildProcess child(program.outOfMemoryPath, options);
+
+  if (child.readStdout(program.output.size()) == program.output) {
+    child.writeStdin("q");
+    EXPECT_EQ(child.finish().status, 0);
+    return true;
+  }
+  const ChildExit exit = child.finish();
+  EXPECT_EQ(exit.status, 1);
+  EXPECT_EQ(exit.err, program.name + ": out of memory\n");
+  EXPECT_TRUE(program.output.starts_with(exit.out)) << "written: " << exit.out;
+  return false;
+}
+
+// Every allocation in turn fails first, up to the first number that no allocation reaches.
+class ProgramOutOfMemory : public testing::TestWithParam<Program> {};
+
+TEST_P(ProgramOutOfMemory, EndsWithStatusOneAndSaysSoWhicheverAllocationFails) {
+  constexpr int allocationsAtMost = 1000;
+  int first = 1;
+  while (!ranWithoutFailure(GetParam(), first)) {
+    ASSERT_FALSE(HasFailure());
+    ASSERT_LT(first, allocationsAtMost) << "the run makes more allocations than expected";
+    ++first;
+  }
+  EXPECT_GT(first, 1) << "the run must allocate, so that failing the first allocation fails it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramOutOfMemory, testing::ValuesIn(programs()), programName);
 
 }  // namespace
