@@ -1,7 +1,10 @@
 # Both programs do almost nothing, so start-up is most of what they cost, and a dynamically linked
 # C++ program spends most of its start-up binding the C++ runtime's symbols. They are therefore
-# linked statically wherever the toolchain can do it. Builds that run under a sanitizer or
-# valgrind need the dynamic runtime and turn this off.
+# linked statically on the platforms where that is usual and the toolchain can do it: Linux, and
+# Windows with MinGW-w64, where it also spares each .exe the MinGW runtime DLLs. Elsewhere (macOS
+# has no static C library, MSVC links its own way) they are linked as the toolchain links by
+# default. Builds that run under a sanitizer or valgrind need the dynamic runtime and turn this
+# off.
 
 option(LEXCHAINS_STATIC_PROGRAMS "Link lexfirst and lexrelay statically where the toolchain can" ON)
 
@@ -11,6 +14,9 @@ if(NOT LEXCHAINS_STATIC_PROGRAMS)
 elseif(LEXCHAINS_SANITIZE)
   # The sanitizer runtimes are shared libraries that need the dynamic C library.
   message(STATUS "lexchains: linking lexfirst and lexrelay dynamically, as the sanitizers need")
+elseif(NOT (CMAKE_SYSTEM_NAME STREQUAL "Linux" OR MINGW))
+  message(STATUS "lexchains: linking lexfirst and lexrelay as this toolchain does by default "
+    "(static linking is tried on Linux and with MinGW-w64 only)")
 else()
   include(CheckCXXSourceCompiles)
   include(CMakePushCheckState)
@@ -35,7 +41,7 @@ else()
   else()
     message(WARNING
       "lexchains: this toolchain cannot link a C++ program statically (are the static C and C++ "
-      "runtimes, libc.a and libstdc++.a, installed?); linking lexfirst and lexrelay dynamically")
+      "runtimes installed?); linking lexfirst and lexrelay dynamically")
   endif()
 endif()
 
