@@ -6,10 +6,10 @@
 
 #include "discarded_stdout.hpp"
 #include "lexfirst/dispatcher.hpp"
-#include "lexfirst/tokenize.hpp"
 #include "lexrelay/chain.hpp"
-#include "lexrelay/tokenize.hpp"
 #include "text_slices.hpp"
+#include "tokens/char_queue.hpp"
+#include "tokens/tokenize.hpp"
 
 namespace {
 
@@ -18,7 +18,8 @@ void lexfirstTokenize(benchmark::State& state) {
   const lexfirst::Dispatcher dispatcher;
   const bench::DiscardedStdout discarded;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(lexfirst::tokenize(dispatcher, texts.next()));
+    benchmark::DoNotOptimize(tokens::tokenize(
+        texts.next(), [&dispatcher](tokens::CharQueue& queue) { dispatcher.dispatch(queue); }));
   }
   state.SetBytesProcessed(state.iterations() * state.range(0));
 }
@@ -28,7 +29,8 @@ void lexrelayTokenize(benchmark::State& state) {
   const auto head = lexrelay::buildChain();
   const bench::DiscardedStdout discarded;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(lexrelay::tokenize(*head, texts.next()));
+    benchmark::DoNotOptimize(
+        tokens::tokenize(texts.next(), [&head](tokens::CharQueue& queue) { head->handle(queue); }));
   }
   state.SetBytesProcessed(state.iterations() * state.range(0));
 }

@@ -2,16 +2,14 @@
 
 #include <locale>
 
+#include "tokens/char_classes.hpp"
+#include "tokens/take_token.hpp"
+
 namespace lexfirst {
 
-void AlphaState::handle(CharQueue& queue) {
+void AlphaState::handle(tokens::CharQueue& queue) {
   const std::locale locale;  // copied on every call, so each call follows the global locale
-  const auto& ctype = std::use_facet<std::ctype<char>>(locale);
-  // The underscore is punctuation to the locale, but it belongs inside identifiers.
-  const auto isWordChar = [&ctype](char c) {
-    return ctype.is(std::ctype_base::alnum, c) || c == '_';
-  };
-  takeOrPassOn(queue, Take::run, isWordChar, "AlphaState");
+  takeOrPassOn(queue, tokens::Take::run, tokens::IsWordChar(locale), "AlphaState");
 }
 
 }  // namespace lexfirst

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lexfirst/token_state.hpp"
-#include "lexfirst/tokens.hpp"
+#include "tokens/char_queue.hpp"
 
 namespace lexfirst {
 
@@ -9,7 +9,7 @@ namespace lexfirst {
 // passes anything else on.
 class AlphaState final : public TokenState {
 public:
-  void handle(CharQueue& queue) override;
+  void handle(tokens::CharQueue& queue) override;
 };
 
 }  // namespace lexfirst

@@ -12,7 +12,7 @@ namespace lexfirst {
 
 // A member, not static: dispatching a pass is the job of the Dispatcher object that main creates.
 // NOLINTNEXTLINE(readability-convert-member-functions-to-static)
-void Dispatcher::dispatch(CharQueue& queue) const {
+void Dispatcher::dispatch(tokens::CharQueue& queue) const {
   auto whiteSpace = std::make_unique<WhiteSpaceState>();
   auto alpha = std::make_unique<AlphaState>();
   auto punct = std::make_unique<PunctState>();

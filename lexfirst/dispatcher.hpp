@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lexfirst/tokens.hpp"
+#include "tokens/char_queue.hpp"
 
 namespace lexfirst {
 
@@ -8,7 +8,7 @@ namespace lexfirst {
 // the front of the queue, and destroys it again.
 class Dispatcher {
 public:
-  void dispatch(CharQueue& queue) const;
+  void dispatch(tokens::CharQueue& queue) const;
 };
 
 }  // namespace lexfirst

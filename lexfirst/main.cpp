@@ -3,14 +3,16 @@
 
 #include "console/run.hpp"
 #include "lexfirst/dispatcher.hpp"
-#include "lexfirst/tokenize.hpp"
-#include "lexfirst/tokens.hpp"
+#include "tokens/char_queue.hpp"
+#include "tokens/input_text.hpp"
+#include "tokens/tokenize.hpp"
 
 int main() {
   return console::run("lexfirst", [] {
     const auto dispatcher = std::make_unique<lexfirst::Dispatcher>();
 
-    std::cout << "Start checking the string: \"" << lexfirst::inputText << "\" \n\n";
-    lexfirst::tokenize(*dispatcher, lexfirst::inputText);
+    std::cout << "Start checking the string: \"" << tokens::inputText << "\" \n\n";
+    tokens::tokenize(tokens::inputText,
+                     [&dispatcher](tokens::CharQueue& queue) { dispatcher->dispatch(queue); });
   });
 }

@@ -2,13 +2,14 @@
 
 #include <locale>
 
+#include "tokens/char_classes.hpp"
+#include "tokens/take_token.hpp"
+
 namespace lexfirst {
 
-void PunctState::handle(CharQueue& queue) {
+void PunctState::handle(tokens::CharQueue& queue) {
   const std::locale locale;  // copied on every call, so each call follows the global locale
-  const auto& ctype = std::use_facet<std::ctype<char>>(locale);
-  const auto isPunct = [&ctype](char c) { return ctype.is(std::ctype_base::punct, c); };
-  takeOrPassOn(queue, Take::oneCharacter, isPunct, "PunctState");
+  takeOrPassOn(queue, tokens::Take::oneCharacter, tokens::IsPunct(locale), "PunctState");
 }
 
 }  // namespace lexfirst

@@ -1,7 +1,6 @@
 #include "lexfirst/token_state.hpp"
 
 #include <cassert>
-#include <iostream>
 #include <utility>
 
 namespace lexfirst {
@@ -10,7 +9,7 @@ namespace lexfirst {
 // head frees the whole chain, each handler once.
 TokenState::~TokenState() = default;
 
-void TokenState::handle(CharQueue& queue) {
+void TokenState::handle(tokens::CharQueue& queue) {
   if (TokenState* successor = getNext()) {
     successor->handle(queue);
   }
@@ -23,10 +22,8 @@ TokenState* TokenState::setNext(std::unique_ptr<TokenState> successor) {
   return next.get();
 }
 
-TokenState* TokenState::getNext() const { return next.get(); }
+TokenState* TokenState::getNext() { return next.get(); }
 
-void TokenState::writeReport(std::string_view token, std::string_view handlerName) {
-  std::cout << '"' << token << "\" is handled by " << handlerName << ".\n";
-}
+const TokenState* TokenState::getNext() const { return next.get(); }
 
 }  // namespace lexfirst

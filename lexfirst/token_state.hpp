@@ -4,7 +4,9 @@
 #include <memory>
 #include <string_view>
 
-#include "lexfirst/tokens.hpp"
+#include "tokens/char_queue.hpp"
+#include "tokens/report_line.hpp"
+#include "tokens/take_token.hpp"
 
 namespace lexfirst {
 
@@ -13,7 +15,7 @@ namespace lexfirst {
 // destructor is protected and non-virtual: deleting through an ITokenState* does not compile.
 class ITokenState {
 public:
-  virtual void handle(CharQueue& queue) = 0;
+  virtual void handle(tokens::CharQueue& queue) = 0;
 
 protected:
   ITokenState() = default;
@@ -38,20 +40,22 @@ public:
   TokenState& operator=(TokenState&&) = delete;
 
   // Passes the queue to the successor, if there is one.
-  void handle(CharQueue& queue) override;
+  void handle(tokens::CharQueue& queue) override;
 
   // Destroys the successor there was, takes this one and returns it, so that a chain links in one
   // expression: head.setNext(second)->setNext(third).
   TokenState* setNext(std::unique_ptr<TokenState> successor);
 
-  [[nodiscard]] TokenState* getNext() const;
+  // A const handler lends its successor out as const only.
+  [[nodiscard]] TokenState* getNext();
+  [[nodiscard]] const TokenState* getNext() const;
 
 protected:
   // The step every character-class handler shares: if the front character is of its class, take
   // the token there and report it; if not, pass the queue on. An empty queue has no front, so
   // nothing is taken and nothing passed on.
   template <std::predicate<char> IsOfClass>
-  void takeOrPassOn(CharQueue& queue, Take take, IsOfClass isOfClass,
+  void takeOrPassOn(tokens::CharQueue& queue, tokens::Take take, IsOfClass isOfClass,
                     std::string_view handlerName) {
     if (queue.empty()) {
       return;
@@ -60,11 +64,8 @@ protected:
       TokenState::handle(queue);
       return;
     }
-    writeReport(takeToken(queue, take, isOfClass), handlerName);
+    tokens::writeReportLine(tokens::takeToken(queue, take, isOfClass), handlerName);
   }
-
-  // Writes the report line of a token: the token between quotes, then who took it.
-  static void writeReport(std::string_view token, std::string_view handlerName);
 
 private:
   std::unique_ptr<TokenState> next;

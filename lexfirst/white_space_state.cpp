@@ -2,13 +2,14 @@
 
 #include <locale>
 
+#include "tokens/char_classes.hpp"
+#include "tokens/take_token.hpp"
+
 namespace lexfirst {
 
-void WhiteSpaceState::handle(CharQueue& queue) {
+void WhiteSpaceState::handle(tokens::CharQueue& queue) {
   const std::locale locale;  // copied on every call, so each call follows the global locale
-  const auto& ctype = std::use_facet<std::ctype<char>>(locale);
-  const auto isWhiteSpace = [&ctype](char c) { return ctype.is(std::ctype_base::space, c); };
-  takeOrPassOn(queue, Take::run, isWhiteSpace, "WhiteSpaceState");
+  takeOrPassOn(queue, tokens::Take::run, tokens::IsWhiteSpace(locale), "WhiteSpaceState");
 }
 
 }  // namespace lexfirst

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "lexfirst/token_state.hpp"
-#include "lexfirst/tokens.hpp"
+#include "tokens/char_queue.hpp"
 
 namespace lexfirst {
 
 // Takes the whole run of white space at the front of the queue; passes anything else on.
 class WhiteSpaceState final : public TokenState {
 public:
-  void handle(CharQueue& queue) override;
+  void handle(tokens::CharQueue& queue) override;
 };
 
 }  // namespace lexfirst

@@ -4,18 +4,16 @@
 #include <memory>
 #include <utility>
 
+#include "tokens/char_classes.hpp"
+#include "tokens/take_token.hpp"
+
 namespace lexrelay {
 
 AlphaState::AlphaState(std::unique_ptr<TokenState> successor) : TokenState(std::move(successor)) {}
 
-void AlphaState::handle(CharQueue& queue) {
+void AlphaState::handle(tokens::CharQueue& queue) {
   const std::locale locale;  // copied on every call, so each call follows the global locale
-  const auto& ctype = std::use_facet<std::ctype<char>>(locale);
-  // The underscore is punctuation to the locale, but it belongs inside identifiers.
-  const auto isWordChar = [&ctype](char c) {
-    return ctype.is(std::ctype_base::alnum, c) || c == '_';
-  };
-  takeAndPassOn(queue, Take::run, isWordChar, "AlphaState");
+  takeAndPassOn(queue, tokens::Take::run, tokens::IsWordChar(locale), "AlphaState");
 }
 
 }  // namespace lexrelay

@@ -1,12 +1,13 @@
 #include "console/run.hpp"
 #include "lexrelay/chain.hpp"
-#include "lexrelay/tokenize.hpp"
-#include "lexrelay/tokens.hpp"
+#include "tokens/char_queue.hpp"
+#include "tokens/input_text.hpp"
+#include "tokens/tokenize.hpp"
 
 int main() {
   return console::run("lexrelay", [] {
     const auto head = lexrelay::buildChain();
 
-    lexrelay::tokenize(*head, lexrelay::inputText);
+    tokens::tokenize(tokens::inputText, [&head](tokens::CharQueue& queue) { head->handle(queue); });
   });
 }

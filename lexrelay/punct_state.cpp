@@ -4,15 +4,16 @@
 #include <memory>
 #include <utility>
 
+#include "tokens/char_classes.hpp"
+#include "tokens/take_token.hpp"
+
 namespace lexrelay {
 
 PunctState::PunctState(std::unique_ptr<TokenState> successor) : TokenState(std::move(successor)) {}
 
-void PunctState::handle(CharQueue& queue) {
+void PunctState::handle(tokens::CharQueue& queue) {
   const std::locale locale;  // copied on every call, so each call follows the global locale
-  const auto& ctype = std::use_facet<std::ctype<char>>(locale);
-  const auto isPunct = [&ctype](char c) { return ctype.is(std::ctype_base::punct, c); };
-  takeAndPassOn(queue, Take::oneCharacter, isPunct, "PunctState");
+  takeAndPassOn(queue, tokens::Take::oneCharacter, tokens::IsPunct(locale), "PunctState");
 }
 
 }  // namespace lexrelay

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "lexrelay/token_state.hpp"
-#include "lexrelay/tokens.hpp"
+#include "tokens/char_queue.hpp"
 
 namespace lexrelay {
 
@@ -13,7 +13,7 @@ class PunctState final : public TokenState {
 public:
   explicit PunctState(std::unique_ptr<TokenState> successor);
 
-  void handle(CharQueue& queue) override;
+  void handle(tokens::CharQueue& queue) override;
 };
 
 }  // namespace lexrelay

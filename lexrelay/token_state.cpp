@@ -1,6 +1,5 @@
 #include "lexrelay/token_state.hpp"
 
-#include <iostream>
 #include <utility>
 
 namespace lexrelay {
@@ -11,10 +10,8 @@ TokenState::TokenState(std::unique_ptr<TokenState> successor) : next(std::move(s
 // head frees the whole chain, each handler once.
 TokenState::~TokenState() = default;
 
-TokenState* TokenState::getNext() const { return next.get(); }
+TokenState* TokenState::getNext() { return next.get(); }
 
-void TokenState::writeReport(std::string_view token, std::string_view handlerName) {
-  std::cout << '"' << token << "\" is handled by " << handlerName << ".\n";
-}
+const TokenState* TokenState::getNext() const { return next.get(); }
 
 }  // namespace lexrelay

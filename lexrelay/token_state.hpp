@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "lexrelay/tokens.hpp"
+#include "tokens/char_queue.hpp"
+#include "tokens/report_line.hpp"
+#include "tokens/take_token.hpp"
 
 namespace lexrelay {
 
@@ -23,9 +25,11 @@ public:
 
   // Takes what belongs to the handler from the front of the queue, then passes the queue on.
   // The queue may be empty.
-  virtual void handle(CharQueue& queue) = 0;
+  virtual void handle(tokens::CharQueue& queue) = 0;
 
-  [[nodiscard]] TokenState* getNext() const;
+  // A const handler lends its successor out as const only.
+  [[nodiscard]] TokenState* getNext();
+  [[nodiscard]] const TokenState* getNext() const;
 
 protected:
   TokenState() = default;
@@ -34,18 +38,15 @@ protected:
   // The step every character-class handler shares: take the token of its class at the front of
   // the queue, if there is one, and report it; then pass the queue on, whatever was taken.
   template <std::predicate<char> IsOfClass>
-  void takeAndPassOn(CharQueue& queue, Take take, IsOfClass isOfClass,
+  void takeAndPassOn(tokens::CharQueue& queue, tokens::Take take, IsOfClass isOfClass,
                      std::string_view handlerName) {
-    if (const std::string token = takeToken(queue, take, isOfClass); !token.empty()) {
-      writeReport(token, handlerName);
+    if (const std::string token = tokens::takeToken(queue, take, isOfClass); !token.empty()) {
+      tokens::writeReportLine(token, handlerName);
     }
     if (TokenState* successor = getNext()) {
       successor->handle(queue);
     }
   }
-
-  // Writes the report line of a token: the token between quotes, then who took it.
-  static void writeReport(std::string_view token, std::string_view handlerName);
 
 private:
   const std::unique_ptr<TokenState> next;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lexrelay/token_state.hpp"
-#include "lexrelay/tokens.hpp"
+#include "tokens/char_queue.hpp"
 
 namespace lexrelay {
 
@@ -11,7 +11,7 @@ class WhiteSpaceState final : public TokenState {
 public:
   WhiteSpaceState() = default;
 
-  void handle(CharQueue& queue) override;
+  void handle(tokens::CharQueue& queue) override;
 };
 
 }  // namespace lexrelay

@@ -11,16 +11,15 @@
 #include "lexfirst/dispatcher.hpp"
 #include "lexfirst/punct_state.hpp"
 #include "lexfirst/token_state.hpp"
-#include "lexfirst/tokens.hpp"
 #include "lexfirst/white_space_state.hpp"
 #include "probe_state.hpp"
 #include "report_lines.hpp"
 #include "table_cases.hpp"
+#include "tokens/char_queue.hpp"
 
 namespace {
 
 using lexfirst::AlphaState;
-using lexfirst::CharQueue;
 using lexfirst::Dispatcher;
 using lexfirst::PunctState;
 using lexfirst::TokenState;
@@ -33,6 +32,7 @@ using testsupport::PassCase;
 using testsupport::PrintTo;
 using testsupport::queueOf;
 using testsupport::reportText;
+using tokens::CharQueue;
 
 // One pass of the white space, word, punctuation chain over the front of a queue.
 

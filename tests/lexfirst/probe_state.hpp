@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "lexfirst/token_state.hpp"
-#include "lexfirst/tokens.hpp"
+#include "tokens/char_queue.hpp"
 
 namespace lexfirst_test {
 
@@ -27,7 +27,7 @@ public:
   ProbeState(ProbeState&&) = delete;
   ProbeState& operator=(ProbeState&&) = delete;
 
-  void handle(lexfirst::CharQueue& queue) override {
+  void handle(tokens::CharQueue& queue) override {
     log.handled.push_back(id);
     TokenState::handle(queue);
   }

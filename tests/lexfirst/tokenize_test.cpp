@@ -1,19 +1,21 @@
-#include "lexfirst/tokenize.hpp"
+#include "tokens/tokenize.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "captured_stdout.hpp"
 #include "case_name.hpp"
 #include "generated_inputs.hpp"
 #include "lexfirst/dispatcher.hpp"
-#include "lexfirst/tokens.hpp"
 #include "moved_classes_locale.hpp"
 #include "report_lines.hpp"
 #include "table_cases.hpp"
+#include "tokens/char_queue.hpp"
+#include "tokens/input_text.hpp"
 
 namespace {
 
@@ -22,10 +24,17 @@ using testsupport::CapturedStdout;
 using testsupport::reportText;
 using testsupport::TokenizeCase;
 
+// Runs the passes over a text as lexfirst does, with a fresh chain for every pass.
+std::size_t tokenize(std::string_view text) {
+  const Dispatcher dispatcher;
+  return tokens::tokenize(text,
+                          [&dispatcher](tokens::CharQueue& queue) { dispatcher.dispatch(queue); });
+}
+
 TEST(LexfirstTokenize, FixedTextGivesTheTenReportLinesInTenPasses) {
   CapturedStdout out;
 
-  const std::size_t passes = lexfirst::tokenize(Dispatcher(), lexfirst::inputText);
+  const std::size_t passes = tokenize(tokens::inputText);
 
   EXPECT_EQ(out.text(), testsupport::fixedInputReport());
   EXPECT_EQ(passes, 10U);
@@ -37,7 +46,7 @@ TEST_P(LexfirstBytesInNoClass, AreDroppedWithoutAReportAndTheLoopEnds) {
   const TokenizeCase& c = GetParam();
   CapturedStdout out;
 
-  const std::size_t passes = lexfirst::tokenize(Dispatcher(), c.input);
+  const std::size_t passes = tokenize(c.input);
 
   EXPECT_EQ(out.text(), reportText(c.reports));
   EXPECT_EQ(passes, c.passes);
@@ -53,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LexfirstTokenize, ReportsRebuildEveryGeneratedInput) {
   for (const std::string& input : testsupport::generatedInputs()) {
     CapturedStdout out;
-    lexfirst::tokenize(Dispatcher(), input);
+    tokenize(input);
 
     ASSERT_TRUE(testsupport::reportsRebuildInput(input, out.text()))
         << "input: " << testing::PrintToString(input);
@@ -66,7 +75,7 @@ TEST(LexfirstTokenize, ReportsRebuildEveryGeneratedInput) {
 TEST(LexfirstTokenize, EveryHandlerFollowsTheGlobalLocaleOfTheMoment) {
   const auto reportOf = [](const std::string& text) {
     const CapturedStdout out;
-    lexfirst::tokenize(Dispatcher(), text);
+    tokenize(text);
     return out.text();
   };
   testsupport::expectToFollowTheGlobalLocale(reportOf);

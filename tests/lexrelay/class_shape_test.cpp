@@ -1,9 +1,12 @@
 // What the class design protects, checked when this file compiles: a handler is safely destroyed
-// through TokenState, and no handler is copied or moved out of the chain it belongs to. The
-// copy and move checks ask the concrete handlers, since no abstract class can be copied or moved
-// whatever it declares.
+// through TokenState, no handler is copied or moved out of the chain it belongs to, a successor
+// never turns into a handler by an implicit conversion, and a const handler gives out no
+// successor that can be changed. The copy and move checks ask the concrete handlers, since no
+// abstract class can be copied or moved whatever it declares.
 
+#include <memory>
 #include <type_traits>
+#include <utility>
 
 #include "lexrelay/alpha_state.hpp"
 #include "lexrelay/punct_state.hpp"
@@ -27,5 +30,19 @@ constexpr bool staysInItsChain =
 static_assert(staysInItsChain<WhiteSpaceState>);
 static_assert(staysInItsChain<AlphaState>);
 static_assert(staysInItsChain<PunctState>);
+
+// A handler is built from its successor only when asked for by name: a std::unique_ptr that
+// converted on its own would make a handler where a successor was meant.
+template <typename Handler>
+constexpr bool takesItsSuccessorExplicitly =
+    std::is_constructible_v<Handler, std::unique_ptr<TokenState>> &&
+    !std::is_convertible_v<std::unique_ptr<TokenState>, Handler>;
+
+static_assert(takesItsSuccessorExplicitly<AlphaState>);
+static_assert(takesItsSuccessorExplicitly<PunctState>);
+
+static_assert(
+    std::is_same_v<decltype(std::declval<const TokenState&>().getNext()), const TokenState*>);
+static_assert(std::is_same_v<decltype(std::declval<TokenState&>().getNext()), TokenState*>);
 
 }  // namespace

@@ -11,16 +11,15 @@
 #include "lexrelay/chain.hpp"
 #include "lexrelay/punct_state.hpp"
 #include "lexrelay/token_state.hpp"
-#include "lexrelay/tokens.hpp"
 #include "lexrelay/white_space_state.hpp"
 #include "probe_state.hpp"
 #include "report_lines.hpp"
 #include "table_cases.hpp"
+#include "tokens/char_queue.hpp"
 
 namespace {
 
 using lexrelay::AlphaState;
-using lexrelay::CharQueue;
 using lexrelay::PunctState;
 using lexrelay::TokenState;
 using lexrelay::WhiteSpaceState;
@@ -32,6 +31,7 @@ using testsupport::PassCase;
 using testsupport::PrintTo;
 using testsupport::queueOf;
 using testsupport::reportText;
+using tokens::CharQueue;
 
 // One pass of the punctuation, word, white space chain: each handler acts once, in that order.
 

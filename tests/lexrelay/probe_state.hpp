@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "lexrelay/token_state.hpp"
-#include "lexrelay/tokens.hpp"
+#include "tokens/char_queue.hpp"
 
 namespace lexrelay_test {
 
@@ -33,7 +33,7 @@ public:
   ProbeState(ProbeState&&) = delete;
   ProbeState& operator=(ProbeState&&) = delete;
 
-  void handle(lexrelay::CharQueue& queue) override {
+  void handle(tokens::CharQueue& queue) override {
     log.handled.push_back(id);
     log.sizesSeen.push_back(queue.size());
     if (TokenState* successor = getNext()) {

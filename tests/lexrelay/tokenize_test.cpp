@@ -1,31 +1,39 @@
-#include "lexrelay/tokenize.hpp"
+#include "tokens/tokenize.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "captured_stdout.hpp"
 #include "case_name.hpp"
 #include "generated_inputs.hpp"
 #include "lexrelay/chain.hpp"
-#include "lexrelay/tokens.hpp"
 #include "moved_classes_locale.hpp"
 #include "report_lines.hpp"
 #include "table_cases.hpp"
+#include "tokens/char_queue.hpp"
+#include "tokens/input_text.hpp"
 
 namespace {
 
+using lexrelay::TokenState;
 using testsupport::CapturedStdout;
 using testsupport::reportText;
 using testsupport::TokenizeCase;
+
+// Runs the passes over a text as lexrelay does, each pass a call of the same chain's head.
+std::size_t tokenize(TokenState& head, std::string_view text) {
+  return tokens::tokenize(text, [&head](tokens::CharQueue& queue) { head.handle(queue); });
+}
 
 TEST(LexrelayTokenize, FixedTextGivesTheTenReportLinesInSevenPasses) {
   const auto head = lexrelay::buildChain();
   CapturedStdout out;
 
-  const std::size_t passes = lexrelay::tokenize(*head, lexrelay::inputText);
+  const std::size_t passes = tokenize(*head, tokens::inputText);
 
   EXPECT_EQ(out.text(), testsupport::fixedInputReport());
   EXPECT_EQ(passes, 7U);
@@ -35,8 +43,8 @@ TEST(LexrelayTokenize, OneChainServesManyTexts) {
   const auto head = lexrelay::buildChain();
   CapturedStdout out;
 
-  lexrelay::tokenize(*head, "a;");
-  lexrelay::tokenize(*head, "_b");
+  tokenize(*head, "a;");
+  tokenize(*head, "_b");
 
   EXPECT_EQ(
       out.text(),
@@ -51,7 +59,7 @@ TEST_P(LexrelayBytesInNoClass, AreDroppedWithoutAReportAndTheLoopEnds) {
   const auto head = lexrelay::buildChain();
   CapturedStdout out;
 
-  const std::size_t passes = lexrelay::tokenize(*head, c.input);
+  const std::size_t passes = tokenize(*head, c.input);
 
   EXPECT_EQ(out.text(), reportText(c.reports));
   EXPECT_EQ(passes, c.passes);
@@ -68,7 +76,7 @@ TEST(LexrelayTokenize, ReportsRebuildEveryGeneratedInput) {
   const auto head = lexrelay::buildChain();
   for (const std::string& input : testsupport::generatedInputs()) {
     CapturedStdout out;
-    lexrelay::tokenize(*head, input);
+    tokenize(*head, input);
 
     ASSERT_TRUE(testsupport::reportsRebuildInput(input, out.text()))
         << "input: " << testing::PrintToString(input);
@@ -82,7 +90,7 @@ TEST(LexrelayTokenize, EveryHandlerFollowsTheGlobalLocaleOfTheMoment) {
   const auto head = lexrelay::buildChain();
   const auto reportOf = [&head](const std::string& text) {
     const CapturedStdout out;
-    lexrelay::tokenize(*head, text);
+    tokenize(*head, text);
     return out.text();
   };
   testsupport::expectToFollowTheGlobalLocale(reportOf);

@@ -1,27 +1,18 @@
 #pragma once
 
 #include <concepts>
-#include <deque>
 #include <string>
-#include <string_view>
 
-namespace lexrelay {
+#include "tokens/char_queue.hpp"
 
-// What the handlers share: the request they pass along, the character classes they test and how
-// they take a token from the front; and the one line of text the program tokenizes.
-
-// The characters still to be tokenized, front first.
-using CharQueue = std::deque<char>;
-
-// A statement followed by two spaces.
-inline constexpr std::string_view inputText = "str.push_back('a');  ";
+namespace tokens {
 
 // How much of the front a handler takes: punctuation never runs together, so ")" then ";" are
 // two tokens.
 enum class Take { run, oneCharacter };
 
 // Removes a token of one class from the front of the queue and returns it; an empty text when the
-// front is not of the class.
+// front is not of the class or there is no front.
 template <std::predicate<char> IsOfClass>
 std::string takeToken(CharQueue& queue, Take take, IsOfClass isOfClass) {
   std::string token;
@@ -35,4 +26,4 @@ std::string takeToken(CharQueue& queue, Take take, IsOfClass isOfClass) {
   return token;
 }
 
-}  // namespace lexrelay
+}  // namespace tokens

@@ -1,0 +1,58 @@
+#include "tokens/tokenize.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "case_name.hpp"
+#include "table_cases.hpp"
+#include "tokens/char_queue.hpp"
+
+namespace {
+
+using testsupport::contentsOf;
+using testsupport::PrintTo;
+
+// A pass that takes every 'a' at the front, one at a time, and nothing else, and records what
+// the queue held whenever it was called.
+struct RecordingPass {
+  std::vector<std::string>* seen;
+
+  void operator()(tokens::CharQueue& queue) const {
+    seen->push_back(contentsOf(queue));
+    if (!queue.empty() && queue.front() == 'a') {
+      queue.pop_front();
+    }
+  }
+};
+
+struct LoopCase {
+  std::string name;
+  std::string text;
+  std::vector<std::string> seen;
+};
+
+class Tokenize : public testing::TestWithParam<LoopCase> {};
+
+TEST_P(Tokenize, RunsPassesUntilTheQueueIsEmptyAndDropsAByteThatNoPassTakes) {
+  const LoopCase& c = GetParam();
+  std::vector<std::string> seen;
+
+  const std::size_t passes = tokens::tokenize(c.text, RecordingPass{&seen});
+
+  EXPECT_EQ(seen, c.seen);
+  EXPECT_EQ(passes, c.seen.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Tokenize,
+    testing::Values(LoopCase{"EmptyTextMakesNoPass", "", {}},
+                    LoopCase{"EachPassTakesOne", "aa", {"aa", "a"}},
+                    LoopCase{"ByteNotTakenIsDroppedAfterItsPass", "ab", {"ab", "b"}},
+                    LoopCase{"OnlyTheUntakenByteIsDropped", "bab", {"bab", "ab", "b"}},
+                    LoopCase{"NothingTakenEndsToo", "bb", {"bb", "b"}}),
+    testsupport::caseName<LoopCase>);
+
+}  // namespace
