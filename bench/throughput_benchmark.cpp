@@ -17,7 +17,7 @@ void lexfirstTokenize(benchmark::State& state) {
   bench::TextSlices texts(static_cast<std::size_t>(state.range(0)));
   const lexfirst::Dispatcher dispatcher;
   const bench::DiscardedStdout discarded;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     benchmark::DoNotOptimize(tokens::tokenize(
         texts.next(), [&dispatcher](tokens::CharQueue& queue) { dispatcher.dispatch(queue); }));
   }
@@ -28,7 +28,7 @@ void lexrelayTokenize(benchmark::State& state) {
   bench::TextSlices texts(static_cast<std::size_t>(state.range(0)));
   const auto head = lexrelay::buildChain();
   const bench::DiscardedStdout discarded;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     benchmark::DoNotOptimize(
         tokens::tokenize(texts.next(), [&head](tokens::CharQueue& queue) { head->handle(queue); }));
   }

@@ -152,7 +152,8 @@ TEST_P(HandlerOwnership, KeepsItsSuccessorUntilItIsDestroyed) {
   TokenState* const successorSeen = successor.get();
   auto handler = GetParam().make(std::move(successor));
 
-  EXPECT_EQ(handler->getNext(), successorSeen);
+  EXPECT_TRUE(handler->getNext() == successorSeen)
+      << "the handler must keep the successor it was built with";
   EXPECT_TRUE(log.destroyed.empty()) << "the successor must live as long as its owner";
 
   handler.reset();

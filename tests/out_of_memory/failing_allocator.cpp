@@ -10,8 +10,6 @@ namespace {
 
 // Counts this allocation and tells whether it is one that must fail.
 bool thisAllocationFails() {
-  // The programs are single-threaded, so nothing changes the environment meanwhile.
-  // NOLINTNEXTLINE(concurrency-mt-unsafe)
   static const char* const setting = std::getenv("LEXCHAINS_FAIL_ALLOCATION");
   static const std::size_t firstFailing =
       setting == nullptr ? 0 : static_cast<std::size_t>(std::strtoull(setting, nullptr, 10));

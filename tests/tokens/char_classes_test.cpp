@@ -34,11 +34,9 @@ class CharClass : public testing::TestWithParam<ClassCase> {};
 TEST_P(CharClass, UnderTheClassicLocaleHoldsExactlyTheBytesOfTheAsciiTable) {
   const ClassCase& row = GetParam();
   const std::locale classic = std::locale::classic();
-  for (int value = std::numeric_limits<char>::min(); value <= std::numeric_limits<char>::max();
-       ++value) {
+  for (unsigned value = 0; value <= std::numeric_limits<unsigned char>::max(); ++value) {
     const auto c = static_cast<char>(value);
-    EXPECT_EQ(row.test(classic, c), row.fromTheAsciiTable(c))
-        << "byte " << (static_cast<unsigned>(c) & 0xffU);
+    EXPECT_EQ(row.test(classic, c), row.fromTheAsciiTable(c)) << "byte " << value;
   }
 }
 
