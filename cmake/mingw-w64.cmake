@@ -19,6 +19,17 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
 # Wine keeps its prefix (its Windows drive and registry) inside the build tree, never in the
-# user's home, and its own messages out of the tests' output.
+# user's home, and its own messages out of the tests' output. It writes under HOME and the XDG
+# directories too (menu entries, links to the home's folders), so it gets a home of its own, in
+# the prefix. Every Wine run of the build takes this environment: the tests through the emulator,
+# wine-server through its tests.
 set(LEXCHAINS_WINEPREFIX ${CMAKE_BINARY_DIR}/wine)
-set(CMAKE_CROSSCOMPILING_EMULATOR env WINEPREFIX=${LEXCHAINS_WINEPREFIX} WINEDEBUG=-all wine)
+set(LEXCHAINS_WINE_HOME ${LEXCHAINS_WINEPREFIX}/home)
+set(LEXCHAINS_WINE_ENVIRONMENT
+  WINEPREFIX=${LEXCHAINS_WINEPREFIX}
+  HOME=${LEXCHAINS_WINE_HOME}
+  XDG_CONFIG_HOME=${LEXCHAINS_WINE_HOME}/.config
+  XDG_DATA_HOME=${LEXCHAINS_WINE_HOME}/.local/share
+  XDG_CACHE_HOME=${LEXCHAINS_WINE_HOME}/.cache
+  WINEDEBUG=-all)
+set(CMAKE_CROSSCOMPILING_EMULATOR env ${LEXCHAINS_WINE_ENVIRONMENT} wine)
