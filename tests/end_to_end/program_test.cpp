@@ -80,15 +80,19 @@ INSTANTIATE_TEST_SUITE_P(
 // Pipes on standard input, the second left non-blocking as an earlier program may leave it.
 class ProgramWaitingOnAPipe : public testing::TestWithParam<std::tuple<Program, Launch>> {};
 
-// A process blocked in a read or a poll uses no processor time, one that tries again and again
-// uses all it gets: after a second of waiting, the child's processor time tells them apart.
+// A process blocked in a read or a poll sleeps, one that tries again and again is always running
+// or ready to run, however busy the processor it shares: sampled through a second of waiting, the
+// child's scheduler state tells them apart. Its processor time adds a check over the whole run,
+// not only at the samples, and load can only lower it, never fail a run that sleeps.
 TEST_P(ProgramWaitingOnAPipe, ShowsItsReportThenSleepsUntilItHasReadACharacter) {
+  constexpr int samples = 10;
   const auto& [program, launch] = GetParam();
   ChildProcess child(program.path, launch.options);
 
   EXPECT_EQ(child.readStdout(program.output.size()), program.output);
-  EXPECT_TRUE(child.keepsRunningFor(std::chrono::seconds(1)))
-      << "the program must wait for a key once its report is out";
+  EXPECT_EQ(child.schedulerStates(samples, std::chrono::seconds(1)), std::string(samples, 'S'))
+      << "once its report is out, the program must wait for a key, asleep at every sample "
+         "(S: asleep; R: running or ready to run, as a spinning wait is; Z: exited)";
 
   child.writeStdin("q");
   const ChildExit exit = child.finish();

@@ -15,6 +15,7 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <fstream>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -167,6 +168,24 @@ bool readSome(FileDescriptor& fd, std::string& into, Clock::time_point deadline)
   return true;
 }
 
+// The state letter of a process not reaped yet. /proc/PID/stat reads "PID (NAME) STATE ...", and
+// the name may hold spaces and parentheses of its own, so the state is what follows the last ')'.
+char schedulerStateOf(pid_t pid) {
+  const std::string path = "/proc/" + std::to_string(pid) + "/stat";
+  std::ifstream file(path);
+  std::string line;
+  if (!std::getline(file, line)) {
+    throw std::runtime_error("cannot read " + path);
+  }
+  const std::size_t nameEnd = line.rfind(')');
+  const std::size_t state =
+      nameEnd == std::string::npos ? nameEnd : line.find_first_not_of(' ', nameEnd + 1);
+  if (state == std::string::npos) {
+    throw std::runtime_error("no state in " + path + ": " + line);
+  }
+  return line[state];
+}
+
 // The whole contents of a regular file, from its start.
 std::string readFile(int fd) {
   std::string contents;
@@ -295,6 +314,20 @@ std::optional<int> ChildProcess::reap(Clock::time_point deadline) {
 
 bool ChildProcess::keepsRunningFor(std::chrono::milliseconds window) {
   return !reap(Clock::now() + window);
+}
+
+std::string ChildProcess::schedulerStates(int samples, std::chrono::milliseconds window) const {
+  if (status) {
+    // Once reaped, its process ID may already name another process.
+    throw std::logic_error("the child has exited and been reaped");
+  }
+  std::string states;
+  const auto start = Clock::now();
+  for (int sample = 1; sample <= samples; ++sample) {
+    std::this_thread::sleep_until(start + window * sample / samples);
+    states += schedulerStateOf(pid);
+  }
+  return states;
 }
 
 // Not const: it feeds the child, which this object stands for.

@@ -95,6 +95,12 @@ public:
   // Whether the child is still running after watching it for the whole window.
   bool keepsRunningFor(std::chrono::milliseconds window);
 
+  // The child's scheduler state, sampled `samples` times at even steps over `window`, one letter
+  // a sample as Linux's /proc/PID/stat gives it: S asleep in a wait, R running or ready to run, Z
+  // exited. Unlike processor time, it tells a wait that sleeps from one that spins however few
+  // turns on a processor the child gets.
+  [[nodiscard]] std::string schedulerStates(int samples, std::chrono::milliseconds window) const;
+
   void writeStdin(std::string_view bytes);
 
   // Ends the child's input: a pipe then reads as end of file.
