@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -17,6 +19,7 @@ namespace {
 using testsupport::ChildExit;
 using testsupport::ChildOptions;
 using testsupport::ChildProcess;
+using testsupport::ChildStderr;
 using testsupport::ChildStdin;
 using testsupport::ChildStdout;
 using testsupport::PrintTo;
@@ -26,14 +29,19 @@ struct Program {
   std::string path;
   std::string outOfMemoryPath;  // the same program with an allocator that fails on demand
   std::string output;           // everything it writes for its fixed input
+  // Whether it allocates while it writes its report, so that memory can run out half-way through:
+  // lexfirst builds a fresh chain for every pass, lexrelay its one chain before it writes.
+  bool allocatesWhileWriting;
 };
 
 const std::vector<Program>& programs() {
   static const std::vector<Program> all{
       {"lexfirst", LEXFIRST_PATH, LEXFIRST_OUT_OF_MEMORY_PATH,
        "Start checking the string: \"str.push_back('a');  \" \n\n" +
-           testsupport::fixedInputReport()},
-      {"lexrelay", LEXRELAY_PATH, LEXRELAY_OUT_OF_MEMORY_PATH, testsupport::fixedInputReport()},
+           testsupport::fixedInputReport(),
+       true},
+      {"lexrelay", LEXRELAY_PATH, LEXRELAY_OUT_OF_MEMORY_PATH, testsupport::fixedInputReport(),
+       false},
   };
   return all;
 }
@@ -172,42 +180,66 @@ INSTANTIATE_TEST_SUITE_P(
     programAndLaunchName<ProgramLosingItsOutput::ParamType>);
 
 // Runs the program with an allocator that fails from allocation number `first` on, standard input
-// open and silent, so that a failing run that waited for a key would hang. Returns whether no
+// open and silent, so that a failing run that waited for a key would hang. Returns nullopt if no
 // allocation failed: the whole report came, and one character ended the wait as in any run.
-// Otherwise checks that the run failed as it must: status 1 and the message, and of the report
-// what was written before the failure, with nothing after it.
-bool ranWithoutFailure(const Program& program, int first) {
+// Otherwise checks that the run failed as it must: status 1, of the report only what was written
+// before the failure, and the message on standard error, which where standard error joins standard
+// output must come after that part of the report; returns how much of the report was written.
+std::optional<std::size_t> reportWrittenBeforeFailure(const Program& program, ChildOptions options,
+                                                      int first) {
   SCOPED_TRACE("allocations fail from number " + std::to_string(first) + " on");
-  ChildOptions options{{}, ChildStdin::pipe, ChildStdout::pipe};
   options.environment = {"LEXCHAINS_FAIL_ALLOCATION=" + std::to_string(first)};
   ChildProcess child(program.outOfMemoryPath, options);
 
   if (child.readStdout(program.output.size()) == program.output) {
     child.writeStdin("q");
     EXPECT_EQ(child.finish().status, 0);
-    return true;
+    return std::nullopt;
   }
   const ChildExit exit = child.finish();
   EXPECT_EQ(exit.status, 1);
-  EXPECT_EQ(exit.err, program.name + ": out of memory\n");
-  EXPECT_TRUE(program.output.starts_with(exit.out)) << "written: " << exit.out;
-  return false;
+  const std::string message = program.name + ": out of memory\n";
+  const bool joined = options.error == ChildStderr::sameAsStdout;
+  const std::size_t written =
+      exit.out.size() - (joined ? std::min(exit.out.size(), message.size()) : 0);
+  EXPECT_EQ(exit.out, program.output.substr(0, written) + (joined ? message : ""))
+      << "what was written of the report must come first, and nothing after the message";
+  EXPECT_EQ(exit.err, joined ? "" : message);
+  return written;
 }
 
 // Every allocation in turn fails first, up to the first number that no allocation reaches.
-class ProgramOutOfMemory : public testing::TestWithParam<Program> {};
+class ProgramOutOfMemory : public testing::TestWithParam<std::tuple<Program, Launch>> {};
 
 TEST_P(ProgramOutOfMemory, EndsWithStatusOneAndSaysSoWhicheverAllocationFails) {
   constexpr int allocationsAtMost = 1000;
+  const auto& [program, launch] = GetParam();
+  bool partlyWritten = false;
   int first = 1;
-  while (!ranWithoutFailure(GetParam(), first)) {
+  while (const std::optional<std::size_t> written =
+             reportWrittenBeforeFailure(program, launch.options, first)) {
     ASSERT_FALSE(HasFailure());
     ASSERT_LT(first, allocationsAtMost) << "the run makes more allocations than expected";
+    partlyWritten = partlyWritten || *written > 0;
     ++first;
   }
   EXPECT_GT(first, 1) << "the run must allocate, so that failing the first allocation fails it";
+  if (program.allocatesWhileWriting) {
+    EXPECT_TRUE(partlyWritten) << "memory must run out after part of the report in some run";
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, ProgramOutOfMemory, testing::ValuesIn(programs()), programName);
+// Standard error apart, and joining standard output as on a terminal. Through a pipe, though: C's
+// stdout holds all that was written until it is flushed there, where a terminal lets each line out
+// as it ends, so the message must flush the report before it in every run that wrote some.
+INSTANTIATE_TEST_SUITE_P(
+    Programs, ProgramOutOfMemory,
+    testing::Combine(
+        testing::ValuesIn(programs()),
+        testing::Values(Launch{"StandardErrorApart", {{}, ChildStdin::pipe, ChildStdout::pipe}},
+                        Launch{
+                            "StandardErrorOnStandardOutput",
+                            {{}, ChildStdin::pipe, ChildStdout::pipe, ChildStderr::sameAsStdout}})),
+    programAndLaunchName<ProgramOutOfMemory::ParamType>);
 
 }  // namespace

@@ -209,7 +209,7 @@ ChildProcess::ChildProcess(const std::string& path, const ChildOptions& options)
   std::array<FileDescriptor, 2> terminal;
   std::array<FileDescriptor, 2> inPipe;
   std::array<FileDescriptor, 2> outPipe;
-  std::array<FileDescriptor, 2> errPipe = makePipe();
+  std::array<FileDescriptor, 2> errPipe;
 
   switch (options.output) {
     case ChildStdout::pipe:
@@ -256,7 +256,16 @@ ChildProcess::ChildProcess(const std::string& path, const ChildOptions& options)
       inPipe[1] = keptFromChild(FileDescriptor(dup(terminal[0].get())));
       break;
   }
-  check(posix_spawn_file_actions_adddup2(&actions, errPipe[1].get(), 2), "adddup2 stderr");
+  switch (options.error) {
+    case ChildStderr::pipe:
+      errPipe = makePipe();
+      check(posix_spawn_file_actions_adddup2(&actions, errPipe[1].get(), 2), "adddup2 stderr");
+      break;
+    case ChildStderr::sameAsStdout:
+      // After the actions that set up standard output, so that this copies what they made.
+      check(posix_spawn_file_actions_adddup2(&actions, 1, 2), "adddup2 stderr");
+      break;
+  }
 
   std::vector<std::string> argvStrings{path};
   argvStrings.insert(argvStrings.end(), options.arguments.begin(), options.arguments.end());

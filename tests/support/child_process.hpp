@@ -31,10 +31,18 @@ enum class ChildStdout {
   closed,          // no file descriptor 1 at all
 };
 
+// Where the child's standard error goes.
+enum class ChildStderr {
+  pipe,          // a pipe of its own, read into ChildExit::err
+  sameAsStdout,  // wherever standard output goes, as on a terminal: ChildExit::out holds both, in
+                 // the order they reached it
+};
+
 struct ChildOptions {
   std::vector<std::string> arguments;
   ChildStdin input = ChildStdin::endOfFile;
   ChildStdout output = ChildStdout::pipe;
+  ChildStderr error = ChildStderr::pipe;
   // "NAME=value" entries the child gets after the test's own environment. The initializer lets
   // an aggregate initialization that stops before this member leave it out without a warning.
   std::vector<std::string> environment{};
