@@ -1,10 +1,12 @@
 // Throughput of each program's chain driver on program-like text, in bytes of input per second.
+// The report lines go to std::cout as a run leaves it, synchronised with C's stdio, so each
+// insertion is an fwrite to C's stdout: run it with standard output sent to /dev/null, as
+// bench/throughput-ratios does, and read the results from --benchmark_out.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 
-#include "discarded_stdout.hpp"
 #include "lexfirst/dispatcher.hpp"
 #include "lexrelay/chain.hpp"
 #include "text_slices.hpp"
@@ -16,7 +18,6 @@ namespace {
 void lexfirstTokenize(benchmark::State& state) {
   bench::TextSlices texts(static_cast<std::size_t>(state.range(0)));
   const lexfirst::Dispatcher dispatcher;
-  const bench::DiscardedStdout discarded;
   for ([[maybe_unused]] auto _ : state) {
     benchmark::DoNotOptimize(tokens::tokenize(
         texts.next(), [&dispatcher](tokens::CharQueue& queue) { dispatcher.dispatch(queue); }));
@@ -27,7 +28,6 @@ void lexfirstTokenize(benchmark::State& state) {
 void lexrelayTokenize(benchmark::State& state) {
   bench::TextSlices texts(static_cast<std::size_t>(state.range(0)));
   const auto head = lexrelay::buildChain();
-  const bench::DiscardedStdout discarded;
   for ([[maybe_unused]] auto _ : state) {
     benchmark::DoNotOptimize(
         tokens::tokenize(texts.next(), [&head](tokens::CharQueue& queue) { head->handle(queue); }));
