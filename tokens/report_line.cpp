@@ -1,11 +1,23 @@
 #include "tokens/report_line.hpp"
 
 #include <iostream>
+#include <string>
 
 namespace tokens {
 
+// The line is assembled first and written with one insertion: each insertion into std::cout,
+// synchronised with C's stdio, is an fwrite of its own.
 void writeReportLine(std::string_view token, std::string_view handlerName) {
-  std::cout << '"' << token << "\" is handled by " << handlerName << ".\n";
+  constexpr std::string_view between = "\" is handled by ";
+  constexpr std::string_view end = ".\n";
+  std::string line;
+  line.reserve(1 + token.size() + between.size() + handlerName.size() + end.size());
+  line += '"';
+  line += token;
+  line += between;
+  line += handlerName;
+  line += end;
+  std::cout << line;
 }
 
 }  // namespace tokens
