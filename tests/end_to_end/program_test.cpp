@@ -29,19 +29,14 @@ struct Program {
   std::string path;
   std::string outOfMemoryPath;  // the same program with an allocator that fails on demand
   std::string output;           // everything it writes for its fixed input
-  // Whether it allocates while it writes its report, so that memory can run out half-way through:
-  // lexfirst builds a fresh chain for every pass, lexrelay its one chain before it writes.
-  bool allocatesWhileWriting;
 };
 
 const std::vector<Program>& programs() {
   static const std::vector<Program> all{
       {"lexfirst", LEXFIRST_PATH, LEXFIRST_OUT_OF_MEMORY_PATH,
        "Start checking the string: \"str.push_back('a');  \" \n\n" +
-           testsupport::fixedInputReport(),
-       true},
-      {"lexrelay", LEXRELAY_PATH, LEXRELAY_OUT_OF_MEMORY_PATH, testsupport::fixedInputReport(),
-       false},
+           testsupport::fixedInputReport()},
+      {"lexrelay", LEXRELAY_PATH, LEXRELAY_OUT_OF_MEMORY_PATH, testsupport::fixedInputReport()},
   };
   return all;
 }
@@ -224,9 +219,8 @@ TEST_P(ProgramOutOfMemory, EndsWithStatusOneAndSaysSoWhicheverAllocationFails) {
     ++first;
   }
   EXPECT_GT(first, 1) << "the run must allocate, so that failing the first allocation fails it";
-  if (program.allocatesWhileWriting) {
-    EXPECT_TRUE(partlyWritten) << "memory must run out after part of the report in some run";
-  }
+  // Each report line is assembled in a string of its own, so memory can run out half-way.
+  EXPECT_TRUE(partlyWritten) << "memory must run out after part of the report in some run";
 }
 
 // Standard error apart, and joining standard output as on a terminal. Through a pipe, though: C's
