@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "report_lines.hpp"
+#include "tokens/char_queue.hpp"
 
 namespace testsupport {
 
@@ -20,7 +20,7 @@ struct PassCase {
   std::string left;
 };
 
-// One run of a tokenize loop over a whole text: the report lines and the number of passes.
+// One run of the loop of passes over a whole text: the report lines and the number of passes.
 struct TokenizeCase {
   std::string name;
   std::string input;
@@ -42,10 +42,10 @@ inline std::vector<TokenizeCase> bytesInNoClassCases(std::vector<TokenizeCase> o
   return rows;
 }
 
-// Both programs queue their characters in a std::deque<char>.
-inline std::deque<char> queueOf(const std::string& text) { return {text.begin(), text.end()}; }
+// The request of both chains, filled from a text, and read back.
+inline tokens::CharQueue queueOf(const std::string& text) { return {text.begin(), text.end()}; }
 
-inline std::string contentsOf(const std::deque<char>& queue) {
+inline std::string contentsOf(const tokens::CharQueue& queue) {
   return {queue.begin(), queue.end()};
 }
 
