@@ -1,15 +1,12 @@
 #include "lexfirst/alpha_state.hpp"
 
-#include <locale>
-
 #include "tokens/char_classes.hpp"
 #include "tokens/take_token.hpp"
 
 namespace lexfirst {
 
 void AlphaState::handle(tokens::CharQueue& queue) {
-  const std::locale locale;  // copied on every call, so each call follows the global locale
-  takeOrPassOn(queue, tokens::Take::run, tokens::IsWordChar(locale), "AlphaState");
+  takeOrPassOn(queue, tokens::Take::run, tokens::IsWordChar(), "AlphaState");
 }
 
 }  // namespace lexfirst

@@ -55,7 +55,7 @@ protected:
   // the token there and report it; if not, pass the queue on. An empty queue has no front, so
   // nothing is taken and nothing passed on.
   template <std::predicate<char> IsOfClass>
-  void takeOrPassOn(tokens::CharQueue& queue, tokens::Take take, IsOfClass isOfClass,
+  void takeOrPassOn(tokens::CharQueue& queue, tokens::Take take, const IsOfClass& isOfClass,
                     std::string_view handlerName) {
     if (queue.empty()) {
       return;

@@ -1,6 +1,5 @@
 #include "lexrelay/alpha_state.hpp"
 
-#include <locale>
 #include <memory>
 #include <utility>
 
@@ -12,8 +11,7 @@ namespace lexrelay {
 AlphaState::AlphaState(std::unique_ptr<TokenState> successor) : TokenState(std::move(successor)) {}
 
 void AlphaState::handle(tokens::CharQueue& queue) {
-  const std::locale locale;  // copied on every call, so each call follows the global locale
-  takeAndPassOn(queue, tokens::Take::run, tokens::IsWordChar(locale), "AlphaState");
+  takeAndPassOn(queue, tokens::Take::run, tokens::IsWordChar(), "AlphaState");
 }
 
 }  // namespace lexrelay

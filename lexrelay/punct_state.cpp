@@ -1,6 +1,5 @@
 #include "lexrelay/punct_state.hpp"
 
-#include <locale>
 #include <memory>
 #include <utility>
 
@@ -12,8 +11,7 @@ namespace lexrelay {
 PunctState::PunctState(std::unique_ptr<TokenState> successor) : TokenState(std::move(successor)) {}
 
 void PunctState::handle(tokens::CharQueue& queue) {
-  const std::locale locale;  // copied on every call, so each call follows the global locale
-  takeAndPassOn(queue, tokens::Take::oneCharacter, tokens::IsPunct(locale), "PunctState");
+  takeAndPassOn(queue, tokens::Take::oneCharacter, tokens::IsPunct(), "PunctState");
 }
 
 }  // namespace lexrelay

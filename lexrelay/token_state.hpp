@@ -38,7 +38,7 @@ protected:
   // The step every character-class handler shares: take the token of its class at the front of
   // the queue, if there is one, and report it; then pass the queue on, whatever was taken.
   template <std::predicate<char> IsOfClass>
-  void takeAndPassOn(tokens::CharQueue& queue, tokens::Take take, IsOfClass isOfClass,
+  void takeAndPassOn(tokens::CharQueue& queue, tokens::Take take, const IsOfClass& isOfClass,
                      std::string_view handlerName) {
     if (const std::string token = tokens::takeToken(queue, take, isOfClass); !token.empty()) {
       tokens::writeReportLine(token, handlerName);

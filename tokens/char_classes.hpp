@@ -1,48 +1,63 @@
 #pragma once
 
 #include <locale>
+#include <utility>
 
 namespace tokens {
 
-// The three character classes, each a test built from the ctype facet of a locale. A test refers
-// to that facet, which the locale keeps alive, so it must not outlive the locale it was built
-// from. A byte of none of the three (a control byte other than white space, a byte of 128 or
-// above under the classic rules) is taken by no handler.
+// The three character classes, each a test through the ctype facet of a locale. A test keeps its
+// own copy of that locale, so the facet lives as long as the test. Made without a locale, it
+// copies the global one: a handler makes its test at the start of every call, so each call
+// classifies by the global locale of that moment, even in a chain built once for a whole run.
+// A byte of none of the three (a control byte other than white space, a byte of 128 or above
+// under the classic rules) is taken by no handler.
+
+// A locale, kept with its ctype facet at hand.
+class CtypeOf {
+public:
+  explicit CtypeOf(std::locale from)
+      : locale(std::move(from)), facet(&std::use_facet<std::ctype<char>>(locale)) {}
+
+  [[nodiscard]] bool is(std::ctype_base::mask mask, char c) const { return facet->is(mask, c); }
+
+private:
+  std::locale locale;  // keeps the facet alive
+  const std::ctype<char>* facet;
+};
 
 // Space, tab, line feed, vertical tab, form feed, carriage return.
 class IsWhiteSpace {
 public:
-  explicit IsWhiteSpace(const std::locale& locale)
-      : ctype(&std::use_facet<std::ctype<char>>(locale)) {}
+  explicit IsWhiteSpace(std::locale locale = std::locale()) : ctype(std::move(locale)) {}
 
-  bool operator()(char c) const { return ctype->is(std::ctype_base::space, c); }
+  bool operator()(char c) const { return ctype.is(std::ctype_base::space, c); }
 
 private:
-  const std::ctype<char>* ctype;
+  CtypeOf ctype;
 };
 
-// Letters, digits and the underscore: the underscore is punctuation to the locale, but it belongs
-// inside identifiers.
+// Letters, digits and the underscore. The underscore is punctuation too (see IsPunct), so it is in
+// two classes: inside a run of word characters it stays in the word, but at the front of the
+// queue it goes to whichever of the word and punctuation handlers a chain asks first.
 class IsWordChar {
 public:
-  explicit IsWordChar(const std::locale& locale)
-      : ctype(&std::use_facet<std::ctype<char>>(locale)) {}
+  explicit IsWordChar(std::locale locale = std::locale()) : ctype(std::move(locale)) {}
 
-  bool operator()(char c) const { return ctype->is(std::ctype_base::alnum, c) || c == '_'; }
+  bool operator()(char c) const { return ctype.is(std::ctype_base::alnum, c) || c == '_'; }
 
 private:
-  const std::ctype<char>* ctype;
+  CtypeOf ctype;
 };
 
 // The printable characters that are neither alphanumeric nor space, the underscore among them.
 class IsPunct {
 public:
-  explicit IsPunct(const std::locale& locale) : ctype(&std::use_facet<std::ctype<char>>(locale)) {}
+  explicit IsPunct(std::locale locale = std::locale()) : ctype(std::move(locale)) {}
 
-  bool operator()(char c) const { return ctype->is(std::ctype_base::punct, c); }
+  bool operator()(char c) const { return ctype.is(std::ctype_base::punct, c); }
 
 private:
-  const std::ctype<char>* ctype;
+  CtypeOf ctype;
 };
 
 }  // namespace tokens

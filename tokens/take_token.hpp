@@ -14,7 +14,7 @@ enum class Take { run, oneCharacter };
 // Removes a token of one class from the front of the queue and returns it; an empty text when the
 // front is not of the class or there is no front.
 template <std::predicate<char> IsOfClass>
-std::string takeToken(CharQueue& queue, Take take, IsOfClass isOfClass) {
+std::string takeToken(CharQueue& queue, Take take, const IsOfClass& isOfClass) {
   std::string token;
   while (!queue.empty() && isOfClass(queue.front())) {
     token.push_back(queue.front());

@@ -16,6 +16,8 @@
 #include "report_lines.hpp"
 #include "table_cases.hpp"
 #include "tokens/char_queue.hpp"
+#include "tokens/input_text.hpp"
+#include "tokens/tokenize.hpp"
 
 namespace {
 
@@ -164,6 +166,56 @@ TEST(PlainTokenState, ForwardsTheSameQueueToItsSuccessor) {
 
   EXPECT_EQ(log.handled, std::vector<int>{1});
   EXPECT_EQ(contentsOf(queue), "x");
+}
+
+// The passes over the fixed text, through the program's chain with a probe before each handler:
+// the probes show which handlers each pass calls, and the report lines what each pass took.
+TEST(FirstMatchPasses, OverTheFixedTextCallTwentyFiveHandlersAndTakeOneTokenEach) {
+  ProbeLog log;
+  const auto probedChain = [&log] {
+    auto head = std::make_unique<ProbeState>(log, 1);
+    head->setNext(std::make_unique<WhiteSpaceState>())
+        ->setNext(std::make_unique<ProbeState>(log, 2))
+        ->setNext(std::make_unique<AlphaState>())
+        ->setNext(std::make_unique<ProbeState>(log, 3))
+        ->setNext(std::make_unique<PunctState>());
+    return head;
+  };
+  std::vector<std::vector<int>> calledPerPass;
+  std::vector<std::string> reportedPerPass;
+  CapturedStdout out;
+
+  tokens::tokenize(tokens::inputText, [&](CharQueue& queue) {
+    log.handled.clear();
+    const std::string before = out.text();
+    probedChain()->handle(queue);
+    calledPerPass.push_back(log.handled);
+    reportedPerPass.push_back(out.text().substr(before.size()));
+  });
+
+  // 1: white space, 2: word, 3: punctuation.
+  EXPECT_EQ(calledPerPass, (std::vector<std::vector<int>>{{1, 2},
+                                                          {1, 2, 3},
+                                                          {1, 2},
+                                                          {1, 2, 3},
+                                                          {1, 2, 3},
+                                                          {1, 2},
+                                                          {1, 2, 3},
+                                                          {1, 2, 3},
+                                                          {1, 2, 3},
+                                                          {1}}));
+  EXPECT_EQ(reportedPerPass, (std::vector<std::string>{
+                                 reportText({{"str", "AlphaState"}}),
+                                 reportText({{".", "PunctState"}}),
+                                 reportText({{"push_back", "AlphaState"}}),
+                                 reportText({{"(", "PunctState"}}),
+                                 reportText({{"'", "PunctState"}}),
+                                 reportText({{"a", "AlphaState"}}),
+                                 reportText({{"'", "PunctState"}}),
+                                 reportText({{")", "PunctState"}}),
+                                 reportText({{";", "PunctState"}}),
+                                 reportText({{"  ", "WhiteSpaceState"}}),
+                             }));
 }
 
 // Linking and ownership.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,7 +11,11 @@
 #include "captured_stdout.hpp"
 #include "case_name.hpp"
 #include "generated_inputs.hpp"
+#include "lexfirst/alpha_state.hpp"
 #include "lexfirst/dispatcher.hpp"
+#include "lexfirst/punct_state.hpp"
+#include "lexfirst/report.hpp"
+#include "lexfirst/white_space_state.hpp"
 #include "moved_classes_locale.hpp"
 #include "report_lines.hpp"
 #include "table_cases.hpp"
@@ -24,12 +29,8 @@ using testsupport::CapturedStdout;
 using testsupport::reportText;
 using testsupport::TokenizeCase;
 
-// Runs the passes over a text as lexfirst does, with a fresh chain for every pass.
-std::size_t tokenize(std::string_view text) {
-  const Dispatcher dispatcher;
-  return tokens::tokenize(text,
-                          [&dispatcher](tokens::CharQueue& queue) { dispatcher.dispatch(queue); });
-}
+// The passes over a text as lexfirst runs them, a fresh chain for every pass.
+std::size_t tokenize(std::string_view text) { return lexfirst::tokenize(Dispatcher(), text); }
 
 TEST(LexfirstTokenize, FixedTextGivesTheTenReportLinesInTenPasses) {
   CapturedStdout out;
@@ -71,11 +72,15 @@ TEST(LexfirstTokenize, ReportsRebuildEveryGeneratedInput) {
 
 // Every handler classifies through a copy of the global locale taken on each call: the next call
 // after another locale becomes global follows it, and the next after the classic one is back
-// follows that again.
+// follows that again. The chain is built once here, as no pass of the program's would show that
+// a handler does not keep the locale it was built under.
 TEST(LexfirstTokenize, EveryHandlerFollowsTheGlobalLocaleOfTheMoment) {
-  const auto reportOf = [](const std::string& text) {
+  auto head = std::make_unique<lexfirst::WhiteSpaceState>();
+  head->setNext(std::make_unique<lexfirst::AlphaState>())
+      ->setNext(std::make_unique<lexfirst::PunctState>());
+  const auto reportOf = [&head](const std::string& text) {
     const CapturedStdout out;
-    tokenize(text);
+    tokens::tokenize(text, [&head](tokens::CharQueue& queue) { head->handle(queue); });
     return out.text();
   };
   testsupport::expectToFollowTheGlobalLocale(reportOf);

@@ -16,6 +16,8 @@
 #include "report_lines.hpp"
 #include "table_cases.hpp"
 #include "tokens/char_queue.hpp"
+#include "tokens/input_text.hpp"
+#include "tokens/tokenize.hpp"
 
 namespace {
 
@@ -115,6 +117,42 @@ INSTANTIATE_TEST_SUITE_P(
         RelayCase{"PunctuationHandlerAfterTaking", make<PunctState>, ";;", {{";", "PunctState"}}},
         RelayCase{"WordHandlerTakingNothing", make<AlphaState>, " x", {}}),
     testsupport::caseName<RelayCase>);
+
+// The passes over the fixed text, through one chain of the program's three handlers with a probe
+// before each: the probes show that each pass calls all three, and the report lines what each
+// pass took.
+TEST(RelayPasses, OverTheFixedTextCallEveryHandlerInEachOfSevenPasses) {
+  ProbeLog log;
+  const auto head =
+      std::make_unique<ProbeState>(log, 1,
+                                   std::make_unique<PunctState>(std::make_unique<ProbeState>(
+                                       log, 2,
+                                       std::make_unique<AlphaState>(std::make_unique<ProbeState>(
+                                           log, 3, std::make_unique<WhiteSpaceState>())))));
+  std::vector<std::vector<int>> calledPerPass;
+  std::vector<std::string> reportedPerPass;
+  CapturedStdout out;
+
+  tokens::tokenize(tokens::inputText, [&](CharQueue& queue) {
+    log.handled.clear();
+    const std::string before = out.text();
+    head->handle(queue);
+    calledPerPass.push_back(log.handled);
+    reportedPerPass.push_back(out.text().substr(before.size()));
+  });
+
+  // 1: punctuation, 2: word, 3: white space.
+  EXPECT_EQ(calledPerPass, std::vector<std::vector<int>>(7, {1, 2, 3}));
+  EXPECT_EQ(reportedPerPass, (std::vector<std::string>{
+                                 reportText({{"str", "AlphaState"}}),
+                                 reportText({{".", "PunctState"}, {"push_back", "AlphaState"}}),
+                                 reportText({{"(", "PunctState"}}),
+                                 reportText({{"'", "PunctState"}, {"a", "AlphaState"}}),
+                                 reportText({{"'", "PunctState"}}),
+                                 reportText({{")", "PunctState"}}),
+                                 reportText({{";", "PunctState"}, {"  ", "WhiteSpaceState"}}),
+                             }));
+}
 
 TEST(RelayChain, IsPunctuationThenWordThenWhiteSpace) {
   const auto head = lexrelay::buildChain();

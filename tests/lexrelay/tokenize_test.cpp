@@ -1,33 +1,25 @@
-#include "tokens/tokenize.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "captured_stdout.hpp"
 #include "case_name.hpp"
 #include "generated_inputs.hpp"
 #include "lexrelay/chain.hpp"
+#include "lexrelay/report.hpp"
 #include "moved_classes_locale.hpp"
 #include "report_lines.hpp"
 #include "table_cases.hpp"
-#include "tokens/char_queue.hpp"
 #include "tokens/input_text.hpp"
 
 namespace {
 
-using lexrelay::TokenState;
+using lexrelay::tokenize;
 using testsupport::CapturedStdout;
 using testsupport::reportText;
 using testsupport::TokenizeCase;
-
-// Runs the passes over a text as lexrelay does, each pass a call of the same chain's head.
-std::size_t tokenize(TokenState& head, std::string_view text) {
-  return tokens::tokenize(text, [&head](tokens::CharQueue& queue) { head.handle(queue); });
-}
 
 TEST(LexrelayTokenize, FixedTextGivesTheTenReportLinesInSevenPasses) {
   const auto head = lexrelay::buildChain();

@@ -1,0 +1,28 @@
+#include "lexfirst/report.hpp"
+
+#include <cstddef>
+#include <iostream>
+#include <memory>
+#include <string_view>
+
+#include "lexfirst/dispatcher.hpp"
+#include "tokens/char_queue.hpp"
+#include "tokens/input_text.hpp"
+#include "tokens/tokenize.hpp"
+
+namespace lexfirst {
+
+std::size_t tokenize(const Dispatcher& dispatcher, std::string_view text) {
+  return tokens::tokenize(text,
+                          [&dispatcher](tokens::CharQueue& queue) { dispatcher.dispatch(queue); });
+}
+
+void writeReport() {
+  // The run's one client of the chain, made at its start and asked for every pass.
+  const auto dispatcher = std::make_unique<Dispatcher>();
+
+  std::cout << "Start checking the string: \"" << tokens::inputText << "\" \n\n";
+  tokenize(*dispatcher, tokens::inputText);
+}
+
+}  // namespace lexfirst
