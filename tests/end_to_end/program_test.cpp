@@ -85,17 +85,24 @@ class ProgramWaitingOnAPipe : public testing::TestWithParam<std::tuple<Program, 
 
 // A process blocked in a read or a poll sleeps, one that tries again and again is always running
 // or ready to run, however busy the processor it shares: sampled through a second of waiting, the
-// child's scheduler state tells them apart. Its processor time adds a check over the whole run,
-// not only at the samples, and load can only lower it, never fail a run that sleeps.
+// child's scheduler state tells them apart. A wait that sleeps but wakes on a timer to look again
+// is asleep at almost every sample and uses little processor time, yet wakes the machine at every
+// tick: its count of voluntary context switches over the second shows it. Its processor time adds
+// a check over the whole run, not only at the samples, and load can only lower it, never fail a
+// run that sleeps.
 TEST_P(ProgramWaitingOnAPipe, ShowsItsReportThenSleepsUntilItHasReadACharacter) {
   constexpr int samples = 10;
+  constexpr long wakeUpsAtMost = 2;  // a wake-up every 500 ms or more often fails
   const auto& [program, launch] = GetParam();
   ChildProcess child(program.path, launch.options);
 
   EXPECT_EQ(child.readStdout(program.output.size()), program.output);
+  const long switchesBefore = child.voluntaryContextSwitches();
   EXPECT_EQ(child.schedulerStates(samples, std::chrono::seconds(1)), std::string(samples, 'S'))
       << "once its report is out, the program must wait for a key, asleep at every sample "
          "(S: asleep; R: running or ready to run, as a spinning wait is; Z: exited)";
+  EXPECT_LE(child.voluntaryContextSwitches() - switchesBefore, wakeUpsAtMost)
+      << "a waiting program must sleep until there is something to read, not wake to look";
 
   child.writeStdin("q");
   const ChildExit exit = child.finish();

@@ -17,6 +17,8 @@
 #include <csignal>
 #include <fstream>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <system_error>
 #include <thread>
 
@@ -186,6 +188,19 @@ char schedulerStateOf(pid_t pid) {
   return line[state];
 }
 
+// A process's status file, not reaped yet: "Name:\tlexfirst", ... one "Key:\tvalue" a line.
+long statusValueOf(pid_t pid, std::string_view key) {
+  const std::string path = "/proc/" + std::to_string(pid) + "/status";
+  std::ifstream file(path);
+  const std::string prefix = std::string(key) + ":";
+  for (std::string line; std::getline(file, line);) {
+    if (line.starts_with(prefix)) {
+      return std::stol(line.substr(prefix.size()));
+    }
+  }
+  throw std::runtime_error("no " + std::string(key) + " in " + path);
+}
+
 // The whole contents of a regular file, from its start.
 std::string readFile(int fd) {
   std::string contents;
@@ -337,6 +352,13 @@ std::string ChildProcess::schedulerStates(int samples, std::chrono::milliseconds
     states += schedulerStateOf(pid);
   }
   return states;
+}
+
+long ChildProcess::voluntaryContextSwitches() const {
+  if (status) {
+    throw std::logic_error("the child has exited and been reaped");
+  }
+  return statusValueOf(pid, "voluntary_ctxt_switches");
 }
 
 // Not const: it feeds the child, which this object stands for.

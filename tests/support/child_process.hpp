@@ -109,6 +109,11 @@ public:
   // turns on a processor the child gets.
   [[nodiscard]] std::string schedulerStates(int samples, std::chrono::milliseconds window) const;
 
+  // How many times so far the child has given up the processor to wait, as Linux's
+  // /proc/PID/status counts them: a wait that sleeps until it is woken adds one when it wakes,
+  // one that wakes on a timer adds one at every tick, however little it then runs.
+  [[nodiscard]] long voluntaryContextSwitches() const;
+
   void writeStdin(std::string_view bytes);
 
   // Ends the child's input: a pipe then reads as end of file.

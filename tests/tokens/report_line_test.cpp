@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+#include <streambuf>
 #include <string>
 
 #include "captured_stdout.hpp"
@@ -9,6 +11,7 @@
 
 namespace {
 
+using namespace std::string_literals;
 using testsupport::PrintTo;
 
 struct LineCase {
@@ -29,13 +32,55 @@ TEST_P(ReportLine, QuotesTheTokenAsTakenAndNamesItsHandler) {
   EXPECT_EQ(out.text(), c.line);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ReportLine,
-                         testing::Values(LineCase{"Word", "push_back", "AlphaState",
-                                                  "\"push_back\" is handled by AlphaState.\n"},
-                                         LineCase{"QuoteIsWrittenAsIs", "\"", "PunctState",
-                                                  "\"\"\" is handled by PunctState.\n"},
-                                         LineCase{"NewlineIsWrittenRaw", " \n\t", "WhiteSpaceState",
-                                                  "\" \n\t\" is handled by WhiteSpaceState.\n"}),
-                         testsupport::caseName<LineCase>);
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReportLine,
+    testing::Values(
+        LineCase{"Word", "push_back", "AlphaState", "\"push_back\" is handled by AlphaState.\n"},
+        LineCase{"QuoteIsWrittenAsIs", "\"", "PunctState", "\"\"\" is handled by PunctState.\n"},
+        LineCase{"NewlineIsWrittenRaw", " \n\t", "WhiteSpaceState",
+                 "\" \n\t\" is handled by WhiteSpaceState.\n"},
+        // No class holds NUL under the classic rules, but a token is written whole, whatever it
+        // holds: not as a C string, which would end at the NUL.
+        LineCase{"NulIsWrittenAsIs", "a\0b"s, "AlphaState",
+                 "\"a\0b\" is handled by AlphaState.\n"s}),
+    testsupport::caseName<LineCase>);
+
+// Counts the writes that reach standard output's buffer. Into std::cout synchronised with C's
+// stdio, as a run leaves it, each is an fwrite of its own.
+class CountedWrites : public std::streambuf {
+public:
+  CountedWrites() : previous(std::cout.rdbuf(this)) {}
+  ~CountedWrites() override { std::cout.rdbuf(previous); }
+
+  CountedWrites(const CountedWrites&) = delete;
+  CountedWrites& operator=(const CountedWrites&) = delete;
+  CountedWrites(CountedWrites&&) = delete;
+  CountedWrites& operator=(CountedWrites&&) = delete;
+
+  [[nodiscard]] int count() const { return writes; }
+
+protected:
+  // With no buffer of its own, it is handed every write, a character at a time or many at once.
+  std::streamsize xsputn(const char* /*text*/, std::streamsize size) override {
+    ++writes;
+    return size;
+  }
+  int_type overflow(int_type c) override {
+    ++writes;
+    return traits_type::not_eof(c);
+  }
+
+private:
+  std::streambuf* previous;
+  int writes = 0;
+};
+
+TEST(ReportLine, ReachesStandardOutputInOneWrite) {
+  const CountedWrites writes;
+
+  tokens::writeReportLine("push_back", "AlphaState");
+
+  EXPECT_EQ(writes.count(), 1) << "a report line must be assembled first and written at once";
+}
 
 }  // namespace
