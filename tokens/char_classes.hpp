@@ -1,7 +1,6 @@
 #pragma once
 
 #include <locale>
-#include <utility>
 
 namespace tokens {
 
@@ -15,8 +14,8 @@ namespace tokens {
 // A locale, kept with its ctype facet at hand.
 class CtypeOf {
 public:
-  explicit CtypeOf(std::locale from)
-      : locale(std::move(from)), facet(&std::use_facet<std::ctype<char>>(locale)) {}
+  explicit CtypeOf(const std::locale& from)
+      : locale(from), facet(&std::use_facet<std::ctype<char>>(locale)) {}
 
   [[nodiscard]] bool is(std::ctype_base::mask mask, char c) const { return facet->is(mask, c); }
 
@@ -28,7 +27,7 @@ private:
 // Space, tab, line feed, vertical tab, form feed, carriage return.
 class IsWhiteSpace {
 public:
-  explicit IsWhiteSpace(std::locale locale = std::locale()) : ctype(std::move(locale)) {}
+  explicit IsWhiteSpace(const std::locale& locale = std::locale()) : ctype(locale) {}
 
   bool operator()(char c) const { return ctype.is(std::ctype_base::space, c); }
 
@@ -41,7 +40,7 @@ private:
 // queue it goes to whichever of the word and punctuation handlers a chain asks first.
 class IsWordChar {
 public:
-  explicit IsWordChar(std::locale locale = std::locale()) : ctype(std::move(locale)) {}
+  explicit IsWordChar(const std::locale& locale = std::locale()) : ctype(locale) {}
 
   bool operator()(char c) const { return ctype.is(std::ctype_base::alnum, c) || c == '_'; }
 
@@ -52,7 +51,7 @@ private:
 // The printable characters that are neither alphanumeric nor space, the underscore among them.
 class IsPunct {
 public:
-  explicit IsPunct(std::locale locale = std::locale()) : ctype(std::move(locale)) {}
+  explicit IsPunct(const std::locale& locale = std::locale()) : ctype(locale) {}
 
   bool operator()(char c) const { return ctype.is(std::ctype_base::punct, c); }
 

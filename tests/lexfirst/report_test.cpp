@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "captured_stdout.hpp"
@@ -34,18 +35,14 @@ TEST(LexfirstReport, IsTheBannerAnEmptyLineAndTheTenReportLines) {
 TEST(LexfirstReport, EveryPassBuildsThreeHandlersAndDestroysThemAllBeforeTheNextPass) {
   static_assert(sizeof(lexfirst::WhiteSpaceState) == sizeof(lexfirst::AlphaState) &&
                 sizeof(lexfirst::AlphaState) == sizeof(lexfirst::PunctState));
-  constexpr std::size_t bannerLines = 2;
   constexpr std::size_t passes = 10;
-  struct Seen {
-    std::size_t built;
-    std::size_t destroyed;
-  };
-  std::vector<Seen> seen;
-  seen.reserve(bannerLines + passes);
+  // Handlers built and destroyed so far, as each line was written.
+  std::vector<std::pair<std::size_t, std::size_t>> seen;
+  seen.reserve(2 + passes);
   {
     const HeapBlocks handlers(sizeof(lexfirst::AlphaState));
     const StdoutLines out([&seen, &handlers](const std::string& /*line*/) {
-      seen.push_back({handlers.made(), handlers.freed()});
+      seen.emplace_back(handlers.made(), handlers.freed());
     });
 
     lexfirst::writeReport();
@@ -54,16 +51,13 @@ TEST(LexfirstReport, EveryPassBuildsThreeHandlersAndDestroysThemAllBeforeTheNext
     EXPECT_EQ(handlers.freed(), 3 * passes);
   }
 
-  ASSERT_EQ(seen.size(), bannerLines + passes);
-  for (std::size_t line = 0; line < bannerLines; ++line) {
-    EXPECT_EQ(seen[line].built, 0U) << "no handler is built before the banner is out";
-  }
+  // None before the banner and its empty line are out; then pass k has built the k-th chain and
+  // destroyed all those before it when its line is written.
+  std::vector<std::pair<std::size_t, std::size_t>> expected{{0, 0}, {0, 0}};
   for (std::size_t pass = 1; pass <= passes; ++pass) {
-    const Seen& atItsLine = seen[bannerLines + pass - 1];
-    EXPECT_EQ(atItsLine.built, 3 * pass) << "pass " << pass << " must build a chain of its own";
-    EXPECT_EQ(atItsLine.destroyed, 3 * (pass - 1))
-        << "the chains of the passes before pass " << pass << " must all be destroyed";
+    expected.emplace_back(3 * pass, 3 * (pass - 1));
   }
+  EXPECT_EQ(seen, expected) << "(handlers built, handlers destroyed) as each line was written";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "captured_stdout.hpp"
@@ -34,16 +35,13 @@ TEST(LexrelayReport, BuildsThreeHandlersOnceAndNoneWhileThePassesRun) {
   static_assert(sizeof(lexrelay::WhiteSpaceState) == sizeof(lexrelay::AlphaState) &&
                 sizeof(lexrelay::AlphaState) == sizeof(lexrelay::PunctState));
   constexpr std::size_t lines = 10;
-  struct Seen {
-    std::size_t built;
-    std::size_t destroyed;
-  };
-  std::vector<Seen> seen;
+  // Handlers built and destroyed so far, as each line was written.
+  std::vector<std::pair<std::size_t, std::size_t>> seen;
   seen.reserve(lines);
   {
     const HeapBlocks handlers(sizeof(lexrelay::AlphaState));
     const StdoutLines out([&seen, &handlers](const std::string& /*line*/) {
-      seen.push_back({handlers.made(), handlers.freed()});
+      seen.emplace_back(handlers.made(), handlers.freed());
     });
 
     lexrelay::writeReport();
@@ -52,11 +50,8 @@ TEST(LexrelayReport, BuildsThreeHandlersOnceAndNoneWhileThePassesRun) {
     EXPECT_EQ(handlers.freed(), 3U) << "the chain must be destroyed at the end of the run";
   }
 
-  ASSERT_EQ(seen.size(), lines);
-  for (std::size_t line = 1; line <= lines; ++line) {
-    EXPECT_EQ(seen[line - 1].built, 3U) << "by line " << line << ", only the one chain is built";
-    EXPECT_EQ(seen[line - 1].destroyed, 0U) << "by line " << line << ", no handler is destroyed";
-  }
+  EXPECT_EQ(seen, (std::vector<std::pair<std::size_t, std::size_t>>(lines, {3, 0})))
+      << "(handlers built, handlers destroyed) as each line was written";
 }
 
 }  // namespace

@@ -3,14 +3,16 @@
 
 #include "heap_blocks.hpp"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <new>
+#include <span>
 
 namespace testsupport {
 
 namespace {
+// The one that counts now, if any: the allocation functions have no other way to reach it.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
 HeapBlocks* counting = nullptr;
 }  // namespace
 
@@ -18,23 +20,27 @@ HeapBlocks::HeapBlocks(std::size_t size) : blockSize(size) { counting = this; }
 
 HeapBlocks::~HeapBlocks() { counting = nullptr; }
 
-void HeapBlocks::onMade(void* block, std::size_t size) {
+void HeapBlocks::onMade(void* block, std::size_t size) noexcept {
   if (size != blockSize) {
     return;
   }
   ++madeCount;
   if (liveCount < live.size()) {
-    live.at(liveCount++) = block;
+    const std::span<void*> slots(live);
+    slots[liveCount] = block;
+    ++liveCount;
   }
 }
 
-void HeapBlocks::onFreed(void* block) {
-  const auto end = live.begin() + static_cast<std::ptrdiff_t>(liveCount);
-  const auto found = std::find(live.begin(), end, block);
-  if (found != end) {
-    *found = *(end - 1);
-    --liveCount;
-    ++freedCount;
+void HeapBlocks::onFreed(void* block) noexcept {
+  const std::span<void*> counted = std::span<void*>(live).first(liveCount);
+  for (void*& entry : counted) {
+    if (entry == block) {
+      entry = counted.back();
+      --liveCount;
+      ++freedCount;
+      return;
+    }
   }
 }
 
@@ -48,15 +54,16 @@ void* operator new(std::size_t size) {
   if (block == nullptr) {
     throw std::bad_alloc();
   }
-  if (testsupport::counting != nullptr) {
-    testsupport::counting->onMade(block, size);
+  if (testsupport::HeapBlocks* const counter = testsupport::counting) {
+    counter->onMade(block, size);
   }
   return block;
 }
 
 void operator delete(void* block) noexcept {
-  if (block != nullptr && testsupport::counting != nullptr) {
-    testsupport::counting->onFreed(block);
+  testsupport::HeapBlocks* const counter = testsupport::counting;
+  if (block != nullptr && counter != nullptr) {
+    counter->onFreed(block);
   }
   std::free(block);
 }

@@ -23,8 +23,8 @@ public:
   [[nodiscard]] std::size_t freed() const { return freedCount; }
 
   // Called by operator new and delete only.
-  void onMade(void* block, std::size_t size);
-  void onFreed(void* block);
+  void onMade(void* block, std::size_t size) noexcept;
+  void onFreed(void* block) noexcept;
 
 private:
   // More live blocks than this go uncounted when freed, which a test then sees as a leak.
