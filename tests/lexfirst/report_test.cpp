@@ -10,6 +10,7 @@
 #include "captured_stdout.hpp"
 #include "heap_blocks.hpp"
 #include "lexfirst/alpha_state.hpp"
+#include "lexfirst/dispatcher.hpp"
 #include "lexfirst/punct_state.hpp"
 #include "lexfirst/white_space_state.hpp"
 #include "report_lines.hpp"
@@ -58,6 +59,18 @@ TEST(LexfirstReport, EveryPassBuildsThreeHandlersAndDestroysThemAllBeforeTheNext
     expected.emplace_back(3 * pass, 3 * (pass - 1));
   }
   EXPECT_EQ(seen, expected) << "(handlers built, handlers destroyed) as each line was written";
+}
+
+// The one Dispatcher of a run is the only one-byte block a run makes: it has no fields.
+TEST(LexfirstReport, MakesOneDispatcherOnTheHeapForTheWholeRun) {
+  static_assert(sizeof(lexfirst::Dispatcher) == 1);
+  const testsupport::CapturedStdout out;
+  const HeapBlocks dispatchers(sizeof(lexfirst::Dispatcher));
+
+  lexfirst::writeReport();
+
+  EXPECT_EQ(dispatchers.made(), 1U);
+  EXPECT_EQ(dispatchers.freed(), 1U);
 }
 
 }  // namespace

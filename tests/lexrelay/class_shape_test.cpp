@@ -1,7 +1,8 @@
 // What the class design protects, checked when this file compiles: a handler is safely destroyed
 // through TokenState, no handler is copied or moved out of the chain it belongs to, a successor
-// never turns into a handler by an implicit conversion, and a const handler gives out no
-// successor that can be changed. The copy and move checks ask the concrete handlers, since no
+// never turns into a handler by an implicit conversion, only the white space handler ends a
+// chain, no successor is set after construction, and a const handler gives out no successor that
+// can be changed. The copy and move checks ask the concrete handlers, since no
 // abstract class can be copied or moved whatever it declares.
 
 #include <memory>
@@ -40,6 +41,21 @@ constexpr bool takesItsSuccessorExplicitly =
 
 static_assert(takesItsSuccessorExplicitly<AlphaState>);
 static_assert(takesItsSuccessorExplicitly<PunctState>);
+
+// The word and punctuation handlers are always given a successor; the white space handler, the
+// last of the chain, never is.
+static_assert(!std::is_default_constructible_v<AlphaState>);
+static_assert(!std::is_default_constructible_v<PunctState>);
+static_assert(std::is_default_constructible_v<WhiteSpaceState>);
+static_assert(!std::is_constructible_v<WhiteSpaceState, std::unique_ptr<TokenState>>);
+
+// A successor is fixed when its handler is built: nothing sets another one later.
+template <typename Handler>
+constexpr bool hasASetter = requires(Handler& handler, std::unique_ptr<TokenState> successor) {
+  handler.setNext(std::move(successor));
+};
+
+static_assert(!hasASetter<TokenState>);
 
 static_assert(
     std::is_same_v<decltype(std::declval<const TokenState&>().getNext()), const TokenState*>);

@@ -164,6 +164,7 @@ TEST(RelayChain, IsPunctuationThenWordThenWhiteSpace) {
   EXPECT_NE(dynamic_cast<PunctState*>(head.get()), nullptr);
   EXPECT_NE(dynamic_cast<AlphaState*>(second), nullptr);
   EXPECT_NE(dynamic_cast<WhiteSpaceState*>(third), nullptr);
+  EXPECT_EQ(third->getNext(), nullptr);
 }
 
 TEST(RelayOwnership, DestroyingTheHeadDestroysEveryHandlerExactlyOnce) {

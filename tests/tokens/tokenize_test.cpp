@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,11 +17,16 @@ using testsupport::contentsOf;
 using testsupport::PrintTo;
 
 // A pass that takes every 'a' at the front, one at a time, and nothing else, and records what
-// the queue held whenever it was called.
+// the queue held whenever it was called. Called far more often than any text here needs, it
+// fails the test: the loop of passes would never end.
 struct RecordingPass {
+  static constexpr std::size_t callsAtMost = 100;
   std::vector<std::string>* seen;
 
   void operator()(tokens::CharQueue& queue) const {
+    if (seen->size() == callsAtMost) {
+      throw std::runtime_error("the loop of passes does not end");
+    }
     seen->push_back(contentsOf(queue));
     if (!queue.empty() && queue.front() == 'a') {
       queue.pop_front();
