@@ -1,4 +1,5 @@
-// Throughput of each program's chain driver on program-like text, in bytes of input per second.
+// Throughput of each program's passes on program-like text, in bytes of input per second: the
+// same tokenize that each program's report runs over its fixed text.
 // The report lines go to std::cout as a run leaves it, synchronised with C's stdio, so each
 // insertion is an fwrite to C's stdout: run it with standard output sent to /dev/null, as
 // bench/throughput-ratios does, and read the results from --benchmark_out.
@@ -8,10 +9,10 @@
 #include <cstdint>
 
 #include "lexfirst/dispatcher.hpp"
+#include "lexfirst/report.hpp"
 #include "lexrelay/chain.hpp"
+#include "lexrelay/report.hpp"
 #include "text_slices.hpp"
-#include "tokens/char_queue.hpp"
-#include "tokens/tokenize.hpp"
 
 namespace {
 
@@ -19,8 +20,7 @@ void lexfirstTokenize(benchmark::State& state) {
   bench::TextSlices texts(static_cast<std::size_t>(state.range(0)));
   const lexfirst::Dispatcher dispatcher;
   for ([[maybe_unused]] auto _ : state) {
-    benchmark::DoNotOptimize(tokens::tokenize(
-        texts.next(), [&dispatcher](tokens::CharQueue& queue) { dispatcher.dispatch(queue); }));
+    benchmark::DoNotOptimize(lexfirst::tokenize(dispatcher, texts.next()));
   }
   state.SetBytesProcessed(state.iterations() * state.range(0));
 }
@@ -29,8 +29,7 @@ void lexrelayTokenize(benchmark::State& state) {
   bench::TextSlices texts(static_cast<std::size_t>(state.range(0)));
   const auto head = lexrelay::buildChain();
   for ([[maybe_unused]] auto _ : state) {
-    benchmark::DoNotOptimize(
-        tokens::tokenize(texts.next(), [&head](tokens::CharQueue& queue) { head->handle(queue); }));
+    benchmark::DoNotOptimize(lexrelay::tokenize(*head, texts.next()));
   }
   state.SetBytesProcessed(state.iterations() * state.range(0));
 }
