@@ -92,7 +92,7 @@ class ProgramWaitingOnAPipe : public testing::TestWithParam<std::tuple<Program, 
 // run that sleeps.
 TEST_P(ProgramWaitingOnAPipe, ShowsItsReportThenSleepsUntilItHasReadACharacter) {
   constexpr int samples = 10;
-  constexpr long wakeUpsAtMost = 2;  // a wake-up every 500 ms or more often fails
+  constexpr long wakeUpsAtMost = 2;  // a wait on a 10 ms timer wakes about a hundred times
   const auto& [program, launch] = GetParam();
   ChildProcess child(program.path, launch.options);
 

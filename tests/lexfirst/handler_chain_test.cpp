@@ -13,11 +13,11 @@
 #include "lexfirst/token_state.hpp"
 #include "lexfirst/white_space_state.hpp"
 #include "probe_state.hpp"
+#include "recorded_passes.hpp"
 #include "report_lines.hpp"
 #include "table_cases.hpp"
 #include "tokens/char_queue.hpp"
 #include "tokens/input_text.hpp"
-#include "tokens/tokenize.hpp"
 
 namespace {
 
@@ -181,20 +181,11 @@ TEST(FirstMatchPasses, OverTheFixedTextCallTwentyFiveHandlersAndTakeOneTokenEach
         ->setNext(std::make_unique<PunctState>());
     return head;
   };
-  std::vector<std::vector<int>> calledPerPass;
-  std::vector<std::string> reportedPerPass;
-  CapturedStdout out;
-
-  tokens::tokenize(tokens::inputText, [&](CharQueue& queue) {
-    log.handled.clear();
-    const std::string before = out.text();
-    probedChain()->handle(queue);
-    calledPerPass.push_back(log.handled);
-    reportedPerPass.push_back(out.text().substr(before.size()));
-  });
+  const testsupport::RecordedPasses passes = testsupport::recordPasses(
+      tokens::inputText, log.handled, [&](CharQueue& queue) { probedChain()->handle(queue); });
 
   // 1: white space, 2: word, 3: punctuation.
-  EXPECT_EQ(calledPerPass, (std::vector<std::vector<int>>{{1, 2},
+  EXPECT_EQ(passes.called, (std::vector<std::vector<int>>{{1, 2},
                                                           {1, 2, 3},
                                                           {1, 2},
                                                           {1, 2, 3},
@@ -204,18 +195,18 @@ TEST(FirstMatchPasses, OverTheFixedTextCallTwentyFiveHandlersAndTakeOneTokenEach
                                                           {1, 2, 3},
                                                           {1, 2, 3},
                                                           {1}}));
-  EXPECT_EQ(reportedPerPass, (std::vector<std::string>{
-                                 reportText({{"str", "AlphaState"}}),
-                                 reportText({{".", "PunctState"}}),
-                                 reportText({{"push_back", "AlphaState"}}),
-                                 reportText({{"(", "PunctState"}}),
-                                 reportText({{"'", "PunctState"}}),
-                                 reportText({{"a", "AlphaState"}}),
-                                 reportText({{"'", "PunctState"}}),
-                                 reportText({{")", "PunctState"}}),
-                                 reportText({{";", "PunctState"}}),
-                                 reportText({{"  ", "WhiteSpaceState"}}),
-                             }));
+  EXPECT_EQ(passes.written, (std::vector<std::string>{
+                                reportText({{"str", "AlphaState"}}),
+                                reportText({{".", "PunctState"}}),
+                                reportText({{"push_back", "AlphaState"}}),
+                                reportText({{"(", "PunctState"}}),
+                                reportText({{"'", "PunctState"}}),
+                                reportText({{"a", "AlphaState"}}),
+                                reportText({{"'", "PunctState"}}),
+                                reportText({{")", "PunctState"}}),
+                                reportText({{";", "PunctState"}}),
+                                reportText({{"  ", "WhiteSpaceState"}}),
+                            }));
 }
 
 // Linking and ownership.

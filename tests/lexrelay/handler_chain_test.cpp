@@ -13,11 +13,11 @@
 #include "lexrelay/token_state.hpp"
 #include "lexrelay/white_space_state.hpp"
 #include "probe_state.hpp"
+#include "recorded_passes.hpp"
 #include "report_lines.hpp"
 #include "table_cases.hpp"
 #include "tokens/char_queue.hpp"
 #include "tokens/input_text.hpp"
-#include "tokens/tokenize.hpp"
 
 namespace {
 
@@ -129,29 +129,20 @@ TEST(RelayPasses, OverTheFixedTextCallEveryHandlerInEachOfSevenPasses) {
                                        log, 2,
                                        std::make_unique<AlphaState>(std::make_unique<ProbeState>(
                                            log, 3, std::make_unique<WhiteSpaceState>())))));
-  std::vector<std::vector<int>> calledPerPass;
-  std::vector<std::string> reportedPerPass;
-  CapturedStdout out;
-
-  tokens::tokenize(tokens::inputText, [&](CharQueue& queue) {
-    log.handled.clear();
-    const std::string before = out.text();
-    head->handle(queue);
-    calledPerPass.push_back(log.handled);
-    reportedPerPass.push_back(out.text().substr(before.size()));
-  });
+  const testsupport::RecordedPasses passes = testsupport::recordPasses(
+      tokens::inputText, log.handled, [&](CharQueue& queue) { head->handle(queue); });
 
   // 1: punctuation, 2: word, 3: white space.
-  EXPECT_EQ(calledPerPass, std::vector<std::vector<int>>(7, {1, 2, 3}));
-  EXPECT_EQ(reportedPerPass, (std::vector<std::string>{
-                                 reportText({{"str", "AlphaState"}}),
-                                 reportText({{".", "PunctState"}, {"push_back", "AlphaState"}}),
-                                 reportText({{"(", "PunctState"}}),
-                                 reportText({{"'", "PunctState"}, {"a", "AlphaState"}}),
-                                 reportText({{"'", "PunctState"}}),
-                                 reportText({{")", "PunctState"}}),
-                                 reportText({{";", "PunctState"}, {"  ", "WhiteSpaceState"}}),
-                             }));
+  EXPECT_EQ(passes.called, std::vector<std::vector<int>>(7, {1, 2, 3}));
+  EXPECT_EQ(passes.written, (std::vector<std::string>{
+                                reportText({{"str", "AlphaState"}}),
+                                reportText({{".", "PunctState"}, {"push_back", "AlphaState"}}),
+                                reportText({{"(", "PunctState"}}),
+                                reportText({{"'", "PunctState"}, {"a", "AlphaState"}}),
+                                reportText({{"'", "PunctState"}}),
+                                reportText({{")", "PunctState"}}),
+                                reportText({{";", "PunctState"}, {"  ", "WhiteSpaceState"}}),
+                            }));
 }
 
 TEST(RelayChain, IsPunctuationThenWordThenWhiteSpace) {
