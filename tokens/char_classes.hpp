@@ -11,9 +11,10 @@ namespace tokens {
 // A byte of none of the three (a control byte other than white space, a byte of 128 or above
 // under the classic rules) is taken by no handler.
 
-// A locale, kept with its ctype facet at hand.
+// A locale, kept with its ctype facet at hand: the global one of the moment, or the one given.
 class CtypeOf {
 public:
+  CtypeOf() : facet(&std::use_facet<std::ctype<char>>(locale)) {}
   explicit CtypeOf(const std::locale& from)
       : locale(from), facet(&std::use_facet<std::ctype<char>>(locale)) {}
 
@@ -27,7 +28,8 @@ private:
 // Space, tab, line feed, vertical tab, form feed, carriage return.
 class IsWhiteSpace {
 public:
-  explicit IsWhiteSpace(const std::locale& locale = std::locale()) : ctype(locale) {}
+  IsWhiteSpace() = default;
+  explicit IsWhiteSpace(const std::locale& locale) : ctype(locale) {}
 
   bool operator()(char c) const { return ctype.is(std::ctype_base::space, c); }
 
@@ -40,7 +42,8 @@ private:
 // queue it goes to whichever of the word and punctuation handlers a chain asks first.
 class IsWordChar {
 public:
-  explicit IsWordChar(const std::locale& locale = std::locale()) : ctype(locale) {}
+  IsWordChar() = default;
+  explicit IsWordChar(const std::locale& locale) : ctype(locale) {}
 
   bool operator()(char c) const { return ctype.is(std::ctype_base::alnum, c) || c == '_'; }
 
@@ -51,7 +54,8 @@ private:
 // The printable characters that are neither alphanumeric nor space, the underscore among them.
 class IsPunct {
 public:
-  explicit IsPunct(const std::locale& locale = std::locale()) : ctype(locale) {}
+  IsPunct() = default;
+  explicit IsPunct(const std::locale& locale) : ctype(locale) {}
 
   bool operator()(char c) const { return ctype.is(std::ctype_base::punct, c); }
 
