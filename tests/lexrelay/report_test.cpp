@@ -8,17 +8,94 @@
 #include <vector>
 
 #include "captured_stdout.hpp"
+#include "case_name.hpp"
+#include "generated_inputs.hpp"
 #include "heap_blocks.hpp"
 #include "lexrelay/alpha_state.hpp"
+#include "lexrelay/chain.hpp"
 #include "lexrelay/punct_state.hpp"
 #include "lexrelay/white_space_state.hpp"
+#include "moved_classes_locale.hpp"
 #include "report_lines.hpp"
 #include "stdout_lines.hpp"
+#include "table_cases.hpp"
+#include "tokens/input_text.hpp"
 
 namespace {
 
+using lexrelay::tokenize;
+using testsupport::CapturedStdout;
 using testsupport::HeapBlocks;
+using testsupport::reportText;
 using testsupport::StdoutLines;
+using testsupport::TokenizeCase;
+
+TEST(LexrelayTokenize, FixedTextGivesTheTenReportLinesInSevenPasses) {
+  const auto head = lexrelay::buildChain();
+  CapturedStdout out;
+
+  const std::size_t passes = tokenize(*head, tokens::inputText);
+
+  EXPECT_EQ(out.text(), testsupport::fixedInputReport());
+  EXPECT_EQ(passes, 7U);
+}
+
+TEST(LexrelayTokenize, OneChainServesManyTexts) {
+  const auto head = lexrelay::buildChain();
+  CapturedStdout out;
+
+  tokenize(*head, "a;");
+  tokenize(*head, "_b");
+
+  EXPECT_EQ(
+      out.text(),
+      reportText(
+          {{"a", "AlphaState"}, {";", "PunctState"}, {"_", "PunctState"}, {"b", "AlphaState"}}));
+}
+
+class LexrelayBytesInNoClass : public testing::TestWithParam<TokenizeCase> {};
+
+TEST_P(LexrelayBytesInNoClass, AreDroppedWithoutAReportAndTheLoopEnds) {
+  const TokenizeCase& c = GetParam();
+  const auto head = lexrelay::buildChain();
+  CapturedStdout out;
+
+  const std::size_t passes = tokenize(*head, c.input);
+
+  EXPECT_EQ(out.text(), reportText(c.reports));
+  EXPECT_EQ(passes, c.passes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LexrelayBytesInNoClass,
+    testing::ValuesIn(testsupport::bytesInNoClassCases({
+        {"ByteInNoClassAfterAFullPass", "_a\x1b", {{"_", "PunctState"}, {"a", "AlphaState"}}, 2},
+    })),
+    testsupport::caseName<TokenizeCase>);
+
+TEST(LexrelayTokenize, ReportsRebuildEveryGeneratedInput) {
+  const auto head = lexrelay::buildChain();
+  for (const std::string& input : testsupport::generatedInputs()) {
+    CapturedStdout out;
+    tokenize(*head, input);
+
+    ASSERT_TRUE(testsupport::reportsRebuildInput(input, out.text()))
+        << "input: " << testing::PrintToString(input);
+  }
+}
+
+// Every handler classifies through a copy of the global locale taken on each call, so one chain
+// built before another locale becomes global follows it from the next call on, and follows the
+// classic one again once it is back.
+TEST(LexrelayTokenize, EveryHandlerFollowsTheGlobalLocaleOfTheMoment) {
+  const auto head = lexrelay::buildChain();
+  const auto reportOf = [&head](const std::string& text) {
+    const CapturedStdout out;
+    tokenize(*head, text);
+    return out.text();
+  };
+  testsupport::expectToFollowTheGlobalLocale(reportOf);
+}
 
 TEST(LexrelayReport, IsTheTenReportLinesAlone) {
   const testsupport::CapturedStdout out;
