@@ -92,7 +92,7 @@ TEST(LexfirstTokenize, EveryHandlerFollowsTheGlobalLocaleOfTheMoment) {
 }
 
 TEST(LexfirstReport, IsTheBannerAnEmptyLineAndTheTenReportLines) {
-  const testsupport::CapturedStdout out;
+  const CapturedStdout out;
 
   lexfirst::writeReport();
 
@@ -134,7 +134,7 @@ TEST(LexfirstReport, EveryPassBuildsThreeHandlersAndDestroysThemAllBeforeTheNext
 // The one Dispatcher of a run is the only one-byte block a run makes: it has no fields.
 TEST(LexfirstReport, MakesOneDispatcherOnTheHeapForTheWholeRun) {
   static_assert(sizeof(lexfirst::Dispatcher) == 1);
-  const testsupport::CapturedStdout out;
+  const CapturedStdout out;
   const HeapBlocks dispatchers(sizeof(lexfirst::Dispatcher));
 
   lexfirst::writeReport();

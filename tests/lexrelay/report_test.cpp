@@ -98,7 +98,7 @@ TEST(LexrelayTokenize, EveryHandlerFollowsTheGlobalLocaleOfTheMoment) {
 }
 
 TEST(LexrelayReport, IsTheTenReportLinesAlone) {
-  const testsupport::CapturedStdout out;
+  const CapturedStdout out;
 
   lexrelay::writeReport();
 

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <functional>
-#include <iostream>
 #include <streambuf>
 #include <string>
 #include <utility>
+
+#include "captured_stdout.hpp"
 
 namespace testsupport {
 
@@ -15,14 +16,7 @@ class StdoutLines {
 public:
   using OnLine = std::function<void(const std::string& line)>;
 
-  explicit StdoutLines(OnLine onLine)
-      : buffer(std::move(onLine)), previous(std::cout.rdbuf(&buffer)) {}
-  ~StdoutLines() { std::cout.rdbuf(previous); }
-
-  StdoutLines(const StdoutLines&) = delete;
-  StdoutLines& operator=(const StdoutLines&) = delete;
-  StdoutLines(StdoutLines&&) = delete;
-  StdoutLines& operator=(StdoutLines&&) = delete;
+  explicit StdoutLines(OnLine onLine) : buffer(std::move(onLine)) {}
 
 private:
   // With no buffer of its own, it is handed every character as it is written.
@@ -51,7 +45,7 @@ private:
   };
 
   LineBuffer buffer;
-  std::streambuf* previous;
+  StdoutTo redirect{buffer};
 };
 
 }  // namespace testsupport

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <streambuf>
 #include <string>
 
@@ -45,18 +44,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "\"a\0b\" is handled by AlphaState.\n"s}),
     testsupport::caseName<LineCase>);
 
-// Counts the writes that reach standard output's buffer. Into std::cout synchronised with C's
-// stdio, as a run leaves it, each is an fwrite of its own.
-class CountedWrites : public std::streambuf {
+// Counts the writes that reach it. Given to std::cout synchronised with C's stdio, as a run leaves
+// it, each would be an fwrite of its own.
+class WriteCounter : public std::streambuf {
 public:
-  CountedWrites() : previous(std::cout.rdbuf(this)) {}
-  ~CountedWrites() override { std::cout.rdbuf(previous); }
-
-  CountedWrites(const CountedWrites&) = delete;
-  CountedWrites& operator=(const CountedWrites&) = delete;
-  CountedWrites(CountedWrites&&) = delete;
-  CountedWrites& operator=(CountedWrites&&) = delete;
-
   [[nodiscard]] int count() const { return writes; }
 
 protected:
@@ -71,12 +62,12 @@ protected:
   }
 
 private:
-  std::streambuf* previous;
   int writes = 0;
 };
 
 TEST(ReportLine, ReachesStandardOutputInOneWrite) {
-  const CountedWrites writes;
+  WriteCounter writes;
+  const testsupport::StdoutTo redirect(writes);
 
   tokens::writeReportLine("push_back", "AlphaState");
 
