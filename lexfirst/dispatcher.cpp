@@ -19,9 +19,9 @@ void Dispatcher::dispatch(tokens::CharQueue& queue) const {
   auto punct = std::make_unique<PunctState>();
   whiteSpace->setNext(std::move(alpha))->setNext(std::move(punct));
 
-  // A client needs no more of a handler than its interface.
+  // A client calls the chain through its interface: the handlers' own handle is not public.
   ITokenState& head = *whiteSpace;
   head.handle(queue);
-}  // The chain's owner goes out of scope here and takes the whole chain with it.
+}
 
 }  // namespace lexfirst

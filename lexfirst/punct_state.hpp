@@ -7,7 +7,8 @@ namespace lexfirst {
 
 // Takes a single punctuation character from the front of the queue; passes anything else on.
 class PunctState final : public TokenState {
-public:
+private:
+  // Not public: a client calls it through ITokenState.
   void handle(tokens::CharQueue& queue) override;
 };
 

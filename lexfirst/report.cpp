@@ -8,13 +8,13 @@
 #include "lexfirst/dispatcher.hpp"
 #include "tokens/char_queue.hpp"
 #include "tokens/input_text.hpp"
-#include "tokens/tokenize.hpp"
+#include "tokens/run_passes.hpp"
 
 namespace lexfirst {
 
 std::size_t tokenize(const Dispatcher& dispatcher, std::string_view text) {
-  return tokens::tokenize(text,
-                          [&dispatcher](tokens::CharQueue& queue) { dispatcher.dispatch(queue); });
+  return tokens::runPasses(text,
+                           [&dispatcher](tokens::CharQueue& queue) { dispatcher.dispatch(queue); });
 }
 
 void writeReport() {

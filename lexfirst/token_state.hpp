@@ -10,16 +10,21 @@
 
 namespace lexfirst {
 
-// What a chain's client sees of a handler: it takes a request and deals with it.
-// Handlers are owned and destroyed as TokenState, never through this interface, so the
-// destructor is protected and non-virtual: deleting through an ITokenState* does not compile.
+// What a chain's client sees of a handler: it takes a request and deals with it. `handle` is
+// public here alone; the handlers below declare their overrides non-public, so a client can call a
+// chain only through this interface.
 class ITokenState {
 public:
   virtual void handle(tokens::CharQueue& queue) = 0;
 
 protected:
-  ITokenState() = default;
+  // Handlers are owned and destroyed as TokenState, never through this interface, so the
+  // destructor is protected and non-virtual: deleting through an ITokenState* does not compile.
   ~ITokenState() = default;
+  // Declaring the destructor takes the implicit copy and move away; they are given back, but only
+  // to derived classes, each of which decides for itself (TokenState deletes them). Public, they
+  // would let an ITokenState& be assigned from another, slicing both.
+  ITokenState() = default;
   ITokenState(const ITokenState&) = default;
   ITokenState& operator=(const ITokenState&) = default;
   ITokenState(ITokenState&&) = default;
@@ -31,16 +36,13 @@ protected:
 class TokenState : public ITokenState {
 public:
   TokenState() = default;
-  virtual ~TokenState();
+  virtual ~TokenState() = default;
 
   // A handler is a node of one chain: copying or moving it would split or empty that chain.
   TokenState(const TokenState&) = delete;
   TokenState& operator=(const TokenState&) = delete;
   TokenState(TokenState&&) = delete;
   TokenState& operator=(TokenState&&) = delete;
-
-  // Passes the queue to the successor, if there is one.
-  void handle(tokens::CharQueue& queue) override;
 
   // Destroys the successor there was, takes this one and returns it, so that a chain links in one
   // expression: head.setNext(second)->setNext(third).
@@ -51,6 +53,9 @@ public:
   [[nodiscard]] const TokenState* getNext() const;
 
 protected:
+  // Passes the queue to the successor, if there is one.
+  void handle(tokens::CharQueue& queue) override;
+
   // The step every character-class handler shares: if the front character is of its class, take
   // the token there and report it; if not, pass the queue on. An empty queue has no front, so
   // nothing is taken and nothing passed on.
@@ -61,6 +66,8 @@ protected:
       return;
     }
     if (!isOfClass(queue.front())) {
+      // This class's own handle, which passes on; unqualified, the call would go to the derived
+      // handler's override, which called this step, and never end.
       TokenState::handle(queue);
       return;
     }
@@ -68,7 +75,7 @@ protected:
   }
 
 private:
-  std::unique_ptr<TokenState> next;
+  std::unique_ptr<TokenState> next;  // destroying it destroys the rest of the chain
 };
 
 }  // namespace lexfirst

@@ -7,7 +7,8 @@ namespace lexfirst {
 
 // Takes the whole run of white space at the front of the queue; passes anything else on.
 class WhiteSpaceState final : public TokenState {
-public:
+private:
+  // Not public: a client calls it through ITokenState.
   void handle(tokens::CharQueue& queue) override;
 };
 

@@ -7,12 +7,12 @@
 #include "lexrelay/token_state.hpp"
 #include "tokens/char_queue.hpp"
 #include "tokens/input_text.hpp"
-#include "tokens/tokenize.hpp"
+#include "tokens/run_passes.hpp"
 
 namespace lexrelay {
 
 std::size_t tokenize(TokenState& head, std::string_view text) {
-  return tokens::tokenize(text, [&head](tokens::CharQueue& queue) { head.handle(queue); });
+  return tokens::runPasses(text, [&head](tokens::CharQueue& queue) { head.handle(queue); });
 }
 
 void writeReport() {

@@ -6,8 +6,8 @@ namespace lexrelay {
 
 TokenState::TokenState(std::unique_ptr<TokenState> successor) : next(std::move(successor)) {}
 
-// Destroying `next` destroys the successor, which destroys its own, and so on: destroying the
-// head frees the whole chain, each handler once.
+// Out of line: with handle pure, the destructor is the class's one virtual function with a body,
+// and defining it here makes this the one file that emits the class's virtual table.
 TokenState::~TokenState() = default;
 
 TokenState* TokenState::getNext() { return next.get(); }

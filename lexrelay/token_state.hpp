@@ -49,7 +49,7 @@ protected:
   }
 
 private:
-  const std::unique_ptr<TokenState> next;
+  const std::unique_ptr<TokenState> next;  // destroying it destroys the rest of the chain
 };
 
 }  // namespace lexrelay

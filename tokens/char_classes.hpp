@@ -4,24 +4,25 @@
 
 namespace tokens {
 
-// The three character classes, each a test through the ctype facet of a locale. A test keeps its
-// own copy of that locale, so the facet lives as long as the test. Made without a locale, it
-// copies the global one: a handler makes its test at the start of every call, so each call
-// classifies by the global locale of that moment, even in a chain built once for a whole run.
-// A byte of none of the three (a control byte other than white space, a byte of 128 or above
-// under the classic rules) is taken by no handler.
+// The three character classes, each a predicate that classifies through the ctype facet of a
+// locale. A predicate keeps its own copy of that locale, so the facet lives as long as the
+// predicate does. Made without a locale, it copies the global one: a handler makes its predicate
+// at the start of every call, so each call classifies by the global locale of that moment, even
+// in a chain built once for a whole run. A byte of none of the three (a control byte other than
+// white space, a byte of 128 or above under the classic rules) is taken by no handler.
 
-// A locale, kept with its ctype facet at hand: the global one of the moment, or the one given.
-class CtypeOf {
+// Classifies characters by a locale's ctype facet: the global locale of the moment, or the one
+// given. The facet belongs to the locale, so the locale is kept with it.
+class LocaleClassifier {
 public:
-  CtypeOf() : facet(&std::use_facet<std::ctype<char>>(locale)) {}
-  explicit CtypeOf(const std::locale& from)
+  LocaleClassifier() : facet(&std::use_facet<std::ctype<char>>(locale)) {}
+  explicit LocaleClassifier(const std::locale& from)
       : locale(from), facet(&std::use_facet<std::ctype<char>>(locale)) {}
 
   [[nodiscard]] bool is(std::ctype_base::mask mask, char c) const { return facet->is(mask, c); }
 
 private:
-  std::locale locale;  // keeps the facet alive
+  std::locale locale;
   const std::ctype<char>* facet;
 };
 
@@ -29,12 +30,12 @@ private:
 class IsWhiteSpace {
 public:
   IsWhiteSpace() = default;
-  explicit IsWhiteSpace(const std::locale& locale) : ctype(locale) {}
+  explicit IsWhiteSpace(const std::locale& locale) : classifier(locale) {}
 
-  bool operator()(char c) const { return ctype.is(std::ctype_base::space, c); }
+  bool operator()(char c) const { return classifier.is(std::ctype_base::space, c); }
 
 private:
-  CtypeOf ctype;
+  LocaleClassifier classifier;
 };
 
 // Letters, digits and the underscore. The underscore is punctuation too (see IsPunct), so it is in
@@ -43,24 +44,24 @@ private:
 class IsWordChar {
 public:
   IsWordChar() = default;
-  explicit IsWordChar(const std::locale& locale) : ctype(locale) {}
+  explicit IsWordChar(const std::locale& locale) : classifier(locale) {}
 
-  bool operator()(char c) const { return ctype.is(std::ctype_base::alnum, c) || c == '_'; }
+  bool operator()(char c) const { return classifier.is(std::ctype_base::alnum, c) || c == '_'; }
 
 private:
-  CtypeOf ctype;
+  LocaleClassifier classifier;
 };
 
 // The printable characters that are neither alphanumeric nor space, the underscore among them.
 class IsPunct {
 public:
   IsPunct() = default;
-  explicit IsPunct(const std::locale& locale) : ctype(locale) {}
+  explicit IsPunct(const std::locale& locale) : classifier(locale) {}
 
-  bool operator()(char c) const { return ctype.is(std::ctype_base::punct, c); }
+  bool operator()(char c) const { return classifier.is(std::ctype_base::punct, c); }
 
 private:
-  CtypeOf ctype;
+  LocaleClassifier classifier;
 };
 
 }  // namespace tokens

@@ -12,7 +12,9 @@
 #include "lexfirst/punct_state.hpp"
 #include "lexfirst/token_state.hpp"
 #include "lexfirst/white_space_state.hpp"
+#include "probe_log.hpp"
 #include "probe_state.hpp"
+#include "reclassified_locale.hpp"
 #include "recorded_passes.hpp"
 #include "report_lines.hpp"
 #include "table_cases.hpp"
@@ -23,24 +25,34 @@ namespace {
 
 using lexfirst::AlphaState;
 using lexfirst::Dispatcher;
+using lexfirst::ITokenState;
 using lexfirst::PunctState;
 using lexfirst::TokenState;
 using lexfirst::WhiteSpaceState;
-using lexfirst_test::ProbeLog;
 using lexfirst_test::ProbeState;
 using testsupport::CapturedStdout;
 using testsupport::contentsOf;
 using testsupport::PassCase;
 using testsupport::PrintTo;
+using testsupport::ProbeLog;
 using testsupport::queueOf;
 using testsupport::reportText;
 using tokens::CharQueue;
 
-// One pass of the white space, word, punctuation chain over the front of a queue.
+// A handler as a client calls it: through the interface, as the handlers' own handle is not
+// public.
+void handleThroughTheInterface(ITokenState& head, CharQueue& queue) { head.handle(queue); }
 
-class FirstMatchPass : public testing::TestWithParam<PassCase> {};
+template <typename Handler>
+std::unique_ptr<TokenState> make() {
+  return std::make_unique<Handler>();
+}
 
-TEST_P(FirstMatchPass, TakesOneTokenWithTheFirstHandlerOfItsClass) {
+// One pass of the program's chain, white space, word, punctuation, over the front of a queue.
+
+class ChainPass : public testing::TestWithParam<PassCase> {};
+
+TEST_P(ChainPass, TakesOneTokenWithTheFirstHandlerOfItsClass) {
   const PassCase& c = GetParam();
   CharQueue queue = queueOf(c.input);
   CapturedStdout out;
@@ -52,10 +64,10 @@ TEST_P(FirstMatchPass, TakesOneTokenWithTheFirstHandlerOfItsClass) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, FirstMatchPass,
+    Cases, ChainPass,
     testing::Values(
         PassCase{"WordRunStopsAtPunctuation", "push_back(", {{"push_back", "AlphaState"}}, "("},
-        PassCase{"AdjacentPunctuationIsTwoTokens", ");", {{")", "PunctState"}}, ";"},
+        PassCase{"PunctuationTakesOneCharacterOfARun", ");", {{")", "PunctState"}}, ";"},
         PassCase{"QuoteIsPunctuation", "\"x", {{"\"", "PunctState"}}, "x"},
         PassCase{"DigitsAndUnderscoresJoinTheWord", "a1_b2+", {{"a1_b2", "AlphaState"}}, "+"},
         PassCase{"WordMayStartWithADigit", "42)", {{"42", "AlphaState"}}, ")"},
@@ -72,89 +84,120 @@ INSTANTIATE_TEST_SUITE_P(
         PassCase{"EmptyQueueIsLeftAlone", "", {}, ""}),
     testsupport::caseName<PassCase>);
 
-// A chain that ends in a probe shows whether the request went past the real handlers.
-struct ForwardCase {
-  std::string name;
-  std::string input;
-  bool reachesProbe;
-};
+// Under the classic rules only the underscore is in two classes, so the output cannot show
+// whether white space is asked before the others. The reclassified locale adds a byte that is both
+// a letter and a space, and one that is both punctuation and a space: the handler that takes each
+// is the earlier of its two in the chain that the program's Dispatcher builds.
+TEST(ChainOrder, AsksWhiteSpaceThenWordThenPunctuation) {
+  const auto onePassOver = [](const std::string& text) {
+    CharQueue queue = queueOf(text);
+    const CapturedStdout out;
+    Dispatcher().dispatch(queue);
+    return out.text();
+  };
+  const testsupport::GlobalLocale reclassified(testsupport::reclassifiedLocale());
 
-class FirstMatchForwarding : public testing::TestWithParam<ForwardCase> {};
-
-TEST_P(FirstMatchForwarding, PassesOnOnlyWhatNoHandlerBeforeTook) {
-  const ForwardCase& c = GetParam();
-  ProbeLog log;
-  auto head = std::make_unique<WhiteSpaceState>();
-  head->setNext(std::make_unique<AlphaState>())->setNext(std::make_unique<ProbeState>(log, 1));
-  CharQueue queue = queueOf(c.input);
-  CapturedStdout out;
-
-  head->handle(queue);
-
-  EXPECT_EQ(log.handled, c.reachesProbe ? std::vector<int>{1} : std::vector<int>{});
-  if (c.reachesProbe) {
-    EXPECT_EQ(contentsOf(queue), c.input) << "a handler that forwards must not touch the queue";
-    EXPECT_EQ(out.text(), "");
-  }
+  EXPECT_EQ(onePassOver("@"), reportText({{"@", "WhiteSpaceState"}}))
+      << "white space must be asked before words";
+  EXPECT_EQ(onePassOver("%"), reportText({{"%", "WhiteSpaceState"}}))
+      << "white space must be asked before punctuation";
+  EXPECT_EQ(onePassOver("_"), reportText({{"_", "AlphaState"}}))
+      << "words must be asked before punctuation";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FirstMatchForwarding,
-                         testing::Values(ForwardCase{"TakenWordStopsTheChain", "push_back(", false},
-                                         ForwardCase{"TakenWhiteSpaceStopsTheChain", "  x", false},
-                                         ForwardCase{"PunctuationTravelsOn", "(x", true},
-                                         ForwardCase{"ByteInNoClassTravelsOn", "\x02", true},
-                                         ForwardCase{"EmptyQueueTravelsNowhere", "", false}),
-                         testsupport::caseName<ForwardCase>);
-
-// A handler that does not take the front, or finds no front at all, and has no successor leaves
-// everything as it was.
-struct LoneMissCase {
+// One handler with a probe as its successor: it passes on exactly what it does not take, and
+// leaves the queue as it found it when it does.
+struct PassingOnCase {
   std::string name;
   std::unique_ptr<TokenState> (*make)();
   std::string input;
+  std::vector<testsupport::Report> reports;
+  bool passedOn;
 };
 
-class LoneHandlerMiss : public testing::TestWithParam<LoneMissCase> {};
+class PassingOn : public testing::TestWithParam<PassingOnCase> {};
 
-TEST_P(LoneHandlerMiss, ReturnsWithQueueUnchangedAndWritesNothing) {
-  const LoneMissCase& c = GetParam();
+TEST_P(PassingOn, PassesOnOnlyWhatItDoesNotTake) {
+  const PassingOnCase& c = GetParam();
+  ProbeLog log;
+  const auto handler = c.make();
+  handler->setNext(std::make_unique<ProbeState>(log, 1));
+  CharQueue queue = queueOf(c.input);
+  CapturedStdout out;
+
+  handleThroughTheInterface(*handler, queue);
+
+  EXPECT_EQ(out.text(), reportText(c.reports));
+  if (c.passedOn) {
+    EXPECT_EQ(log.handled, std::vector<int>{1});
+    EXPECT_EQ(log.sizesSeen, std::vector<std::size_t>{c.input.size()})
+        << "a handler that passes on must not touch the queue";
+  } else {
+    EXPECT_EQ(log.handled, std::vector<int>{});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PassingOn,
+    testing::Values(
+        PassingOnCase{"TakenWordIsNotPassedOn",
+                      make<AlphaState>,
+                      "push_back(",
+                      {{"push_back", "AlphaState"}},
+                      false},
+        PassingOnCase{"TakenWhiteSpaceIsNotPassedOn",
+                      make<WhiteSpaceState>,
+                      "  x",
+                      {{"  ", "WhiteSpaceState"}},
+                      false},
+        PassingOnCase{
+            "TakenPunctuationIsNotPassedOn", make<PunctState>, ";;", {{";", "PunctState"}}, false},
+        PassingOnCase{"PunctuationIsPassedOnByTheWordHandler", make<AlphaState>, "(x", {}, true},
+        PassingOnCase{"ByteInNoClassIsPassedOn", make<PunctState>, "\x02", {}, true},
+        PassingOnCase{"EmptyQueueIsPassedOnToNoOne", make<WhiteSpaceState>, "", {}, false}),
+    testsupport::caseName<PassingOnCase>);
+
+// A handler without a successor: it takes what its class holds, and where it takes nothing it
+// leaves everything as it was.
+struct LoneHandlerCase {
+  std::string name;
+  std::unique_ptr<TokenState> (*make)();
+  std::string input;
+  std::vector<testsupport::Report> reports;
+  std::string left;
+};
+
+class LoneHandler : public testing::TestWithParam<LoneHandlerCase> {};
+
+TEST_P(LoneHandler, TakesWhatItsClassHoldsAndLeavesTheRest) {
+  const LoneHandlerCase& c = GetParam();
   const auto handler = c.make();
   CharQueue queue = queueOf(c.input);
   CapturedStdout out;
 
-  handler->handle(queue);
+  handleThroughTheInterface(*handler, queue);
 
-  EXPECT_EQ(contentsOf(queue), c.input);
-  EXPECT_EQ(out.text(), "");
-}
-
-template <typename Handler>
-std::unique_ptr<TokenState> make() {
-  return std::make_unique<Handler>();
+  EXPECT_EQ(out.text(), reportText(c.reports));
+  EXPECT_EQ(contentsOf(queue), c.left);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, LoneHandlerMiss,
-    testing::Values(LoneMissCase{"WhiteSpaceGivenAWord", make<WhiteSpaceState>, "ab "},
-                    LoneMissCase{"WordGivenPunctuation", make<AlphaState>, ".a"},
-                    LoneMissCase{"PunctuationGivenWhiteSpace", make<PunctState>, " ;"},
-                    LoneMissCase{"PunctuationGivenAWord", make<PunctState>, "a;"},
-                    LoneMissCase{"WhiteSpaceGivenNothing", make<WhiteSpaceState>, ""},
-                    LoneMissCase{"WordGivenNothing", make<AlphaState>, ""},
-                    LoneMissCase{"PunctuationGivenNothing", make<PunctState>, ""},
-                    LoneMissCase{"PlainTokenStateWithoutSuccessor", make<TokenState>, "a"}),
-    testsupport::caseName<LoneMissCase>);
-
-TEST(PunctState, TakesOnlyOneCharacterEvenWithoutRivals) {
-  PunctState punct;
-  CharQueue queue = queueOf(")];");
-  CapturedStdout out;
-
-  punct.handle(queue);
-
-  EXPECT_EQ(out.text(), reportText({{")", "PunctState"}}));
-  EXPECT_EQ(contentsOf(queue), "];");
-}
+    Cases, LoneHandler,
+    testing::Values(
+        LoneHandlerCase{"WhiteSpaceGivenAWord", make<WhiteSpaceState>, "ab ", {}, "ab "},
+        LoneHandlerCase{"WordGivenPunctuation", make<AlphaState>, ".a", {}, ".a"},
+        LoneHandlerCase{"PunctuationGivenWhiteSpace", make<PunctState>, " ;", {}, " ;"},
+        LoneHandlerCase{"PunctuationGivenAWord", make<PunctState>, "a;", {}, "a;"},
+        LoneHandlerCase{"WhiteSpaceGivenNothing", make<WhiteSpaceState>, "", {}, ""},
+        LoneHandlerCase{"WordGivenNothing", make<AlphaState>, "", {}, ""},
+        LoneHandlerCase{"PunctuationGivenNothing", make<PunctState>, "", {}, ""},
+        LoneHandlerCase{"PlainTokenStateWithoutSuccessor", make<TokenState>, "a", {}, "a"},
+        LoneHandlerCase{"PunctuationTakesOneCharacterWithoutRivals",
+                        make<PunctState>,
+                        ")];",
+                        {{")", "PunctState"}},
+                        "];"}),
+    testsupport::caseName<LoneHandlerCase>);
 
 TEST(PlainTokenState, ForwardsTheSameQueueToItsSuccessor) {
   ProbeLog log;
@@ -162,15 +205,16 @@ TEST(PlainTokenState, ForwardsTheSameQueueToItsSuccessor) {
   head.setNext(std::make_unique<ProbeState>(log, 1));
   CharQueue queue = queueOf("x");
 
-  head.handle(queue);
+  handleThroughTheInterface(head, queue);
 
   EXPECT_EQ(log.handled, std::vector<int>{1});
   EXPECT_EQ(contentsOf(queue), "x");
 }
 
-// The passes over the fixed text, through the program's chain with a probe before each handler:
-// the probes show which handlers each pass calls, and the report lines what each pass took.
-TEST(FirstMatchPasses, OverTheFixedTextCallTwentyFiveHandlersAndTakeOneTokenEach) {
+// The passes over the fixed text, through the program's three handlers in the program's order
+// (ChainOrder holds that the Dispatcher's chain has it) with a probe before each: the probes show
+// which handlers each pass calls, and the report lines what each pass took.
+TEST(Passes, OverTheFixedTextCallTwentyFiveHandlersAndTakeOneTokenEach) {
   ProbeLog log;
   const auto probedChain = [&log] {
     auto head = std::make_unique<ProbeState>(log, 1);
@@ -182,7 +226,8 @@ TEST(FirstMatchPasses, OverTheFixedTextCallTwentyFiveHandlersAndTakeOneTokenEach
     return head;
   };
   const testsupport::RecordedPasses passes = testsupport::recordPasses(
-      tokens::inputText, log.handled, [&](CharQueue& queue) { probedChain()->handle(queue); });
+      tokens::inputText, log.handled,
+      [&](CharQueue& queue) { handleThroughTheInterface(*probedChain(), queue); });
 
   // 1: white space, 2: word, 3: punctuation.
   EXPECT_EQ(passes.called, (std::vector<std::vector<int>>{{1, 2},
@@ -209,7 +254,7 @@ TEST(FirstMatchPasses, OverTheFixedTextCallTwentyFiveHandlersAndTakeOneTokenEach
                             }));
 }
 
-// Linking and ownership.
+// How a successor is set: by setNext, after construction.
 class Linking : public testing::Test {
 protected:
   std::unique_ptr<ProbeState> probe(int id) { return std::make_unique<ProbeState>(log, id); }
@@ -257,13 +302,15 @@ TEST_F(Linking, ReplacingTheSuccessorDestroysTheOldOneOnceAndKeepsTheNew) {
   EXPECT_EQ(destroyed(), (std::vector<int>{2, 1, 3}));
 }
 
-TEST_F(Linking, DestroyingTheHeadDestroysEveryHandlerExactlyOnce) {
-  auto head = probe(1);
-  head->setNext(probe(2))->setNext(probe(3));
+TEST(Ownership, DestroyingTheHeadDestroysEveryHandlerExactlyOnce) {
+  ProbeLog log;
+  auto head = std::make_unique<ProbeState>(log, 1);
+  head->setNext(std::make_unique<ProbeState>(log, 2))
+      ->setNext(std::make_unique<ProbeState>(log, 3));
 
   head.reset();
 
-  EXPECT_EQ(destroyed(), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(log.destroyed, (std::vector<int>{1, 2, 3}));
 }
 
 }  // namespace

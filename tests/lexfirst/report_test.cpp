@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -16,59 +15,58 @@
 #include "lexfirst/alpha_state.hpp"
 #include "lexfirst/dispatcher.hpp"
 #include "lexfirst/punct_state.hpp"
+#include "lexfirst/token_state.hpp"
 #include "lexfirst/white_space_state.hpp"
-#include "moved_classes_locale.hpp"
+#include "reclassified_locale.hpp"
 #include "report_lines.hpp"
 #include "stdout_lines.hpp"
 #include "table_cases.hpp"
 #include "tokens/char_queue.hpp"
 #include "tokens/input_text.hpp"
-#include "tokens/tokenize.hpp"
+#include "tokens/run_passes.hpp"
 
 namespace {
 
 using lexfirst::Dispatcher;
+using lexfirst::tokenize;
 using testsupport::CapturedStdout;
 using testsupport::HeapBlocks;
 using testsupport::reportText;
 using testsupport::StdoutLines;
 using testsupport::TokenizeCase;
 
-// The passes over a text as lexfirst runs them, a fresh chain for every pass.
-std::size_t tokenize(std::string_view text) { return lexfirst::tokenize(Dispatcher(), text); }
-
-TEST(LexfirstTokenize, FixedTextGivesTheTenReportLinesInTenPasses) {
+TEST(Tokenize, FixedTextGivesTheTenReportLinesInTenPasses) {
   CapturedStdout out;
 
-  const std::size_t passes = tokenize(tokens::inputText);
+  const std::size_t passes = tokenize(Dispatcher(), tokens::inputText);
 
   EXPECT_EQ(out.text(), testsupport::fixedInputReport());
   EXPECT_EQ(passes, 10U);
 }
 
-class LexfirstBytesInNoClass : public testing::TestWithParam<TokenizeCase> {};
+class BytesInNoClass : public testing::TestWithParam<TokenizeCase> {};
 
-TEST_P(LexfirstBytesInNoClass, AreDroppedWithoutAReportAndTheLoopEnds) {
+TEST_P(BytesInNoClass, AreDroppedWithoutAReportAndTheLoopEnds) {
   const TokenizeCase& c = GetParam();
   CapturedStdout out;
 
-  const std::size_t passes = tokenize(c.input);
+  const std::size_t passes = tokenize(Dispatcher(), c.input);
 
   EXPECT_EQ(out.text(), reportText(c.reports));
   EXPECT_EQ(passes, c.passes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, LexfirstBytesInNoClass,
+    Cases, BytesInNoClass,
     testing::ValuesIn(testsupport::bytesInNoClassCases({
         {"DeletesBetweenTokens", "x\x7f\x7f;", {{"x", "AlphaState"}, {";", "PunctState"}}, 4},
     })),
     testsupport::caseName<TokenizeCase>);
 
-TEST(LexfirstTokenize, ReportsRebuildEveryGeneratedInput) {
+TEST(Tokenize, ReportsRebuildEveryGeneratedInput) {
   for (const std::string& input : testsupport::generatedInputs()) {
     CapturedStdout out;
-    tokenize(input);
+    tokenize(Dispatcher(), input);
 
     ASSERT_TRUE(testsupport::reportsRebuildInput(input, out.text()))
         << "input: " << testing::PrintToString(input);
@@ -79,19 +77,20 @@ TEST(LexfirstTokenize, ReportsRebuildEveryGeneratedInput) {
 // after another locale becomes global follows it, and the next after the classic one is back
 // follows that again. The chain is built once here, as no pass of the program's would show that
 // a handler does not keep the locale it was built under.
-TEST(LexfirstTokenize, EveryHandlerFollowsTheGlobalLocaleOfTheMoment) {
-  auto head = std::make_unique<lexfirst::WhiteSpaceState>();
-  head->setNext(std::make_unique<lexfirst::AlphaState>())
+TEST(Tokenize, EveryHandlerFollowsTheGlobalLocaleOfTheMoment) {
+  auto chain = std::make_unique<lexfirst::WhiteSpaceState>();
+  chain->setNext(std::make_unique<lexfirst::AlphaState>())
       ->setNext(std::make_unique<lexfirst::PunctState>());
+  lexfirst::ITokenState& head = *chain;
   const auto reportOf = [&head](const std::string& text) {
     const CapturedStdout out;
-    tokens::tokenize(text, [&head](tokens::CharQueue& queue) { head->handle(queue); });
+    tokens::runPasses(text, [&head](tokens::CharQueue& queue) { head.handle(queue); });
     return out.text();
   };
   testsupport::expectToFollowTheGlobalLocale(reportOf);
 }
 
-TEST(LexfirstReport, IsTheBannerAnEmptyLineAndTheTenReportLines) {
+TEST(Report, IsTheBannerAnEmptyLineAndTheTenReportLines) {
   const CapturedStdout out;
 
   lexfirst::writeReport();
@@ -100,10 +99,20 @@ TEST(LexfirstReport, IsTheBannerAnEmptyLineAndTheTenReportLines) {
                             testsupport::fixedInputReport());
 }
 
+// The run flushes standard output once, after the report, in console::run: a flush after a line
+// would make a write of each line, where a pipe or a file takes the whole report in one.
+TEST(Report, LeavesTheFlushToTheEndOfTheRun) {
+  const CapturedStdout out;
+
+  lexfirst::writeReport();
+
+  EXPECT_EQ(out.flushes(), 0);
+}
+
 // The handlers are the only blocks of their size that a run makes, so counting blocks of that
 // size counts handlers. Each pass writes one line, so what had been built and destroyed when each
 // line was written tells how long each chain lived.
-TEST(LexfirstReport, EveryPassBuildsThreeHandlersAndDestroysThemAllBeforeTheNextPass) {
+TEST(Report, EveryPassBuildsThreeHandlersAndDestroysThemAllBeforeTheNextPass) {
   static_assert(sizeof(lexfirst::WhiteSpaceState) == sizeof(lexfirst::AlphaState) &&
                 sizeof(lexfirst::AlphaState) == sizeof(lexfirst::PunctState));
   constexpr std::size_t passes = 10;
@@ -132,7 +141,7 @@ TEST(LexfirstReport, EveryPassBuildsThreeHandlersAndDestroysThemAllBeforeTheNext
 }
 
 // The one Dispatcher of a run is the only one-byte block a run makes: it has no fields.
-TEST(LexfirstReport, MakesOneDispatcherOnTheHeapForTheWholeRun) {
+TEST(Report, MakesOneDispatcherOnTheHeapForTheWholeRun) {
   static_assert(sizeof(lexfirst::Dispatcher) == 1);
   const CapturedStdout out;
   const HeapBlocks dispatchers(sizeof(lexfirst::Dispatcher));

@@ -12,7 +12,9 @@
 #include "lexrelay/punct_state.hpp"
 #include "lexrelay/token_state.hpp"
 #include "lexrelay/white_space_state.hpp"
+#include "probe_log.hpp"
 #include "probe_state.hpp"
+#include "reclassified_locale.hpp"
 #include "recorded_passes.hpp"
 #include "report_lines.hpp"
 #include "table_cases.hpp"
@@ -25,21 +27,27 @@ using lexrelay::AlphaState;
 using lexrelay::PunctState;
 using lexrelay::TokenState;
 using lexrelay::WhiteSpaceState;
-using lexrelay_test::ProbeLog;
 using lexrelay_test::ProbeState;
 using testsupport::CapturedStdout;
 using testsupport::contentsOf;
 using testsupport::PassCase;
 using testsupport::PrintTo;
+using testsupport::ProbeLog;
 using testsupport::queueOf;
 using testsupport::reportText;
 using tokens::CharQueue;
 
-// One pass of the punctuation, word, white space chain: each handler acts once, in that order.
+template <typename Handler>
+std::unique_ptr<TokenState> make(std::unique_ptr<TokenState> successor) {
+  return std::make_unique<Handler>(std::move(successor));
+}
 
-class RelayPass : public testing::TestWithParam<PassCase> {};
+// One pass of the program's chain, punctuation, word, white space: each handler acts once, in
+// that order.
 
-TEST_P(RelayPass, LetsEveryHandlerActOnceOnWhatTheOnesBeforeLeft) {
+class ChainPass : public testing::TestWithParam<PassCase> {};
+
+TEST_P(ChainPass, LetsEveryHandlerActOnceOnWhatTheOnesBeforeLeft) {
   const PassCase& c = GetParam();
   const auto head = lexrelay::buildChain();
   CharQueue queue = queueOf(c.input);
@@ -52,7 +60,7 @@ TEST_P(RelayPass, LetsEveryHandlerActOnceOnWhatTheOnesBeforeLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, RelayPass,
+    Cases, ChainPass,
     testing::Values(
         PassCase{"AllThreeReportInChainOrder",
                  ".a ",
@@ -66,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                  ".push_back(",
                  {{".", "PunctState"}, {"push_back", "AlphaState"}},
                  "("},
-        PassCase{"PunctuationTakesOneCharacter", ");", {{")", "PunctState"}}, ";"},
+        PassCase{"PunctuationTakesOneCharacterOfARun", ");", {{")", "PunctState"}}, ";"},
         PassCase{"WordWithoutPunctuationBeforeIt", "str.", {{"str", "AlphaState"}}, "."},
         PassCase{"WhiteSpaceRunKeepsRawNewlines",
                  "( \n\t)",
@@ -79,23 +87,56 @@ INSTANTIATE_TEST_SUITE_P(
         PassCase{"EmptyQueueGivesNoLine", "", {}, ""}),
     testsupport::caseName<PassCase>);
 
-// Every handler passes on, whether it took something or not, and even when nothing is left.
-struct RelayCase {
+// Under the classic rules only the underscore is in two classes, so the output cannot show
+// whether white space is asked after the others. The reclassified locale adds a byte that is both
+// a letter and a space, and one that is both punctuation and a space: the handler that takes each
+// is the earlier of its two in the chain that the program builds.
+TEST(ChainOrder, AsksPunctuationThenWordThenWhiteSpace) {
+  const auto head = lexrelay::buildChain();
+  const auto onePassOver = [&head](const std::string& text) {
+    CharQueue queue = queueOf(text);
+    const CapturedStdout out;
+    head->handle(queue);
+    return out.text();
+  };
+  const testsupport::GlobalLocale reclassified(testsupport::reclassifiedLocale());
+
+  EXPECT_EQ(onePassOver("@"), reportText({{"@", "AlphaState"}}))
+      << "words must be asked before white space";
+  EXPECT_EQ(onePassOver("%"), reportText({{"%", "PunctState"}}))
+      << "punctuation must be asked before white space";
+  EXPECT_EQ(onePassOver("_"), reportText({{"_", "PunctState"}}))
+      << "punctuation must be asked before words";
+}
+
+// The program's chain, handler by handler: the types show the order, and the last has no
+// successor.
+TEST(ChainOrder, IsPunctuationThenWordThenWhiteSpaceAndEndsThere) {
+  const auto head = lexrelay::buildChain();
+  TokenState* const second = head->getNext();
+  ASSERT_NE(second, nullptr);
+  TokenState* const third = second->getNext();
+  ASSERT_NE(third, nullptr);
+
+  EXPECT_NE(dynamic_cast<PunctState*>(head.get()), nullptr);
+  EXPECT_NE(dynamic_cast<AlphaState*>(second), nullptr);
+  EXPECT_NE(dynamic_cast<WhiteSpaceState*>(third), nullptr);
+  EXPECT_EQ(third->getNext(), nullptr);
+}
+
+// One handler with a probe as its successor: it passes on whether it took something or not, and
+// even when nothing is left.
+struct PassingOnCase {
   std::string name;
   std::unique_ptr<TokenState> (*make)(std::unique_ptr<TokenState>);
   std::string input;
   std::vector<testsupport::Report> reports;
 };
 
-template <typename Handler>
-std::unique_ptr<TokenState> make(std::unique_ptr<TokenState> successor) {
-  return std::make_unique<Handler>(std::move(successor));
-}
+class PassingOn : public testing::TestWithParam<PassingOnCase> {};
 
-class RelayHandOn : public testing::TestWithParam<RelayCase> {};
-
-TEST_P(RelayHandOn, CallsTheSuccessorWithWhatIsLeft) {
-  const RelayCase& c = GetParam();
+TEST_P(PassingOn, CallsTheSuccessorWithWhatIsLeft) {
+  const PassingOnCase& c = GetParam();
   ProbeLog log;
   const auto handler = c.make(std::make_unique<ProbeState>(log, 1));
   CharQueue queue = queueOf(c.input);
@@ -109,19 +150,51 @@ TEST_P(RelayHandOn, CallsTheSuccessorWithWhatIsLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, RelayHandOn,
+    Cases, PassingOn,
     testing::Values(
-        RelayCase{"WordHandlerOnEmptyQueue", make<AlphaState>, "", {}},
-        RelayCase{"PunctuationHandlerOnEmptyQueue", make<PunctState>, "", {}},
-        RelayCase{"WordHandlerAfterTakingAll", make<AlphaState>, "ab", {{"ab", "AlphaState"}}},
-        RelayCase{"PunctuationHandlerAfterTaking", make<PunctState>, ";;", {{";", "PunctState"}}},
-        RelayCase{"WordHandlerTakingNothing", make<AlphaState>, " x", {}}),
-    testsupport::caseName<RelayCase>);
+        PassingOnCase{"WordHandlerOnEmptyQueue", make<AlphaState>, "", {}},
+        PassingOnCase{"PunctuationHandlerOnEmptyQueue", make<PunctState>, "", {}},
+        PassingOnCase{"WordHandlerAfterTakingAll", make<AlphaState>, "ab", {{"ab", "AlphaState"}}},
+        PassingOnCase{
+            "PunctuationHandlerAfterTaking", make<PunctState>, ";;", {{";", "PunctState"}}},
+        PassingOnCase{"WordHandlerTakingNothing", make<AlphaState>, " x", {}}),
+    testsupport::caseName<PassingOnCase>);
 
-// The passes over the fixed text, through one chain of the program's three handlers with a probe
-// before each: the probes show that each pass calls all three, and the report lines what each
-// pass took.
-TEST(RelayPasses, OverTheFixedTextCallEveryHandlerInEachOfSevenPasses) {
+// The handler without a successor, the last of every chain: it takes what its class holds, and
+// where it takes nothing it leaves everything as it was; it passes on to no one.
+struct LoneHandlerCase {
+  std::string name;
+  std::string input;
+  std::vector<testsupport::Report> reports;
+  std::string left;
+};
+
+class LoneHandler : public testing::TestWithParam<LoneHandlerCase> {};
+
+TEST_P(LoneHandler, TakesWhatItsClassHoldsAndLeavesTheRest) {
+  const LoneHandlerCase& c = GetParam();
+  WhiteSpaceState handler;
+  CharQueue queue = queueOf(c.input);
+  CapturedStdout out;
+
+  handler.handle(queue);
+
+  EXPECT_EQ(out.text(), reportText(c.reports));
+  EXPECT_EQ(contentsOf(queue), c.left);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoneHandler,
+    testing::Values(LoneHandlerCase{"WhiteSpaceGivenAWord", "ab ", {}, "ab "},
+                    LoneHandlerCase{"WhiteSpaceGivenNothing", "", {}, ""},
+                    LoneHandlerCase{
+                        "WhiteSpaceTakesItsRun", " \tx", {{" \t", "WhiteSpaceState"}}, "x"}),
+    testsupport::caseName<LoneHandlerCase>);
+
+// The passes over the fixed text, through one chain of the program's three handlers in the
+// program's order (ChainOrder holds that the program's chain has it) with a probe before each: the
+// probes show that each pass calls all three, and the report lines what each pass took.
+TEST(Passes, OverTheFixedTextCallEveryHandlerInEachOfSevenPasses) {
   ProbeLog log;
   const auto head =
       std::make_unique<ProbeState>(log, 1,
@@ -145,20 +218,35 @@ TEST(RelayPasses, OverTheFixedTextCallEveryHandlerInEachOfSevenPasses) {
                             }));
 }
 
-TEST(RelayChain, IsPunctuationThenWordThenWhiteSpace) {
-  const auto head = lexrelay::buildChain();
-  TokenState* const second = head->getNext();
-  ASSERT_NE(second, nullptr);
-  TokenState* const third = second->getNext();
-  ASSERT_NE(third, nullptr);
+// How a successor is set: by the constructor, for the handler's whole life.
+struct LinkingCase {
+  std::string name;
+  std::unique_ptr<TokenState> (*make)(std::unique_ptr<TokenState>);
+};
 
-  EXPECT_NE(dynamic_cast<PunctState*>(head.get()), nullptr);
-  EXPECT_NE(dynamic_cast<AlphaState*>(second), nullptr);
-  EXPECT_NE(dynamic_cast<WhiteSpaceState*>(third), nullptr);
-  EXPECT_EQ(third->getNext(), nullptr);
+class Linking : public testing::TestWithParam<LinkingCase> {};
+
+TEST_P(Linking, KeepsTheSuccessorItIsBuiltWithUntilItIsDestroyed) {
+  ProbeLog log;
+  auto successor = std::make_unique<ProbeState>(log, 1);
+  const TokenState* const successorSeen = successor.get();
+  auto handler = GetParam().make(std::move(successor));
+
+  EXPECT_EQ(handler->getNext(), successorSeen)
+      << "the handler must keep the successor it was built with";
+  EXPECT_EQ(log.destroyed, std::vector<int>{}) << "the successor must live as long as its owner";
+
+  handler.reset();
+
+  EXPECT_EQ(log.destroyed, std::vector<int>{1});
 }
 
-TEST(RelayOwnership, DestroyingTheHeadDestroysEveryHandlerExactlyOnce) {
+INSTANTIATE_TEST_SUITE_P(Cases, Linking,
+                         testing::Values(LinkingCase{"WordHandler", make<AlphaState>},
+                                         LinkingCase{"PunctuationHandler", make<PunctState>}),
+                         testsupport::caseName<LinkingCase>);
+
+TEST(Ownership, DestroyingTheHeadDestroysEveryHandlerExactlyOnce) {
   ProbeLog log;
   auto head = std::make_unique<ProbeState>(
       log, 1, std::make_unique<ProbeState>(log, 2, std::make_unique<ProbeState>(log, 3)));
@@ -167,33 +255,5 @@ TEST(RelayOwnership, DestroyingTheHeadDestroysEveryHandlerExactlyOnce) {
 
   EXPECT_EQ(log.destroyed, (std::vector<int>{1, 2, 3}));
 }
-
-// A handler keeps the successor it was built with for its whole life, and destroys it with itself.
-struct OwnerCase {
-  std::string name;
-  std::unique_ptr<TokenState> (*make)(std::unique_ptr<TokenState>);
-};
-
-class HandlerOwnership : public testing::TestWithParam<OwnerCase> {};
-
-TEST_P(HandlerOwnership, KeepsItsSuccessorUntilItIsDestroyed) {
-  ProbeLog log;
-  auto successor = std::make_unique<ProbeState>(log, 1);
-  TokenState* const successorSeen = successor.get();
-  auto handler = GetParam().make(std::move(successor));
-
-  EXPECT_TRUE(handler->getNext() == successorSeen)
-      << "the handler must keep the successor it was built with";
-  EXPECT_TRUE(log.destroyed.empty()) << "the successor must live as long as its owner";
-
-  handler.reset();
-
-  EXPECT_EQ(log.destroyed, std::vector<int>{1});
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, HandlerOwnership,
-                         testing::Values(OwnerCase{"WordHandler", make<AlphaState>},
-                                         OwnerCase{"PunctuationHandler", make<PunctState>}),
-                         testsupport::caseName<OwnerCase>);
 
 }  // namespace

@@ -1,32 +1,24 @@
 #pragma once
 
-#include <cstddef>
 #include <memory>
 #include <utility>
-#include <vector>
 
 #include "lexrelay/token_state.hpp"
+#include "probe_log.hpp"
 #include "tokens/char_queue.hpp"
 
 namespace lexrelay_test {
 
-// What probes saw: which of them were called and with how many characters left, and which were
-// destroyed, in order.
-struct ProbeLog {
-  std::vector<int> handled;
-  std::vector<std::size_t> sizesSeen;
-  std::vector<int> destroyed;
-};
-
 // A handler that records its calls and its destruction, takes nothing, and passes on like every
-// relay handler, so a test can see that a request reached it and when a chain was torn down.
+// relay handler, so a test can see how far a request travelled and when a chain was torn down.
 class ProbeState final : public lexrelay::TokenState {
 public:
-  ProbeState(ProbeLog& sink, int name, std::unique_ptr<TokenState> successor = nullptr)
-      : TokenState(std::move(successor)), log(sink), id(name) {}
+  ProbeState(testsupport::ProbeLog& log, int probeId,
+             std::unique_ptr<TokenState> successor = nullptr)
+      : TokenState(std::move(successor)), records(log), id(probeId) {}
   // Recording throws only when memory runs out, and then ending the test run is right.
   // NOLINTNEXTLINE(bugprone-exception-escape)
-  ~ProbeState() override { log.destroyed.push_back(id); }
+  ~ProbeState() override { records.destroyed.push_back(id); }
 
   ProbeState(const ProbeState&) = delete;
   ProbeState& operator=(const ProbeState&) = delete;
@@ -34,15 +26,15 @@ public:
   ProbeState& operator=(ProbeState&&) = delete;
 
   void handle(tokens::CharQueue& queue) override {
-    log.handled.push_back(id);
-    log.sizesSeen.push_back(queue.size());
+    records.handled.push_back(id);
+    records.sizesSeen.push_back(queue.size());
     if (TokenState* successor = getNext()) {
       successor->handle(queue);
     }
   }
 
 private:
-  ProbeLog& log;
+  testsupport::ProbeLog& records;
   int id;
 };
 

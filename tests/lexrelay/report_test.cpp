@@ -15,7 +15,7 @@
 #include "lexrelay/chain.hpp"
 #include "lexrelay/punct_state.hpp"
 #include "lexrelay/white_space_state.hpp"
-#include "moved_classes_locale.hpp"
+#include "reclassified_locale.hpp"
 #include "report_lines.hpp"
 #include "stdout_lines.hpp"
 #include "table_cases.hpp"
@@ -30,7 +30,7 @@ using testsupport::reportText;
 using testsupport::StdoutLines;
 using testsupport::TokenizeCase;
 
-TEST(LexrelayTokenize, FixedTextGivesTheTenReportLinesInSevenPasses) {
+TEST(Tokenize, FixedTextGivesTheTenReportLinesInSevenPasses) {
   const auto head = lexrelay::buildChain();
   CapturedStdout out;
 
@@ -40,7 +40,7 @@ TEST(LexrelayTokenize, FixedTextGivesTheTenReportLinesInSevenPasses) {
   EXPECT_EQ(passes, 7U);
 }
 
-TEST(LexrelayTokenize, OneChainServesManyTexts) {
+TEST(Tokenize, OneChainServesManyTexts) {
   const auto head = lexrelay::buildChain();
   CapturedStdout out;
 
@@ -53,9 +53,9 @@ TEST(LexrelayTokenize, OneChainServesManyTexts) {
           {{"a", "AlphaState"}, {";", "PunctState"}, {"_", "PunctState"}, {"b", "AlphaState"}}));
 }
 
-class LexrelayBytesInNoClass : public testing::TestWithParam<TokenizeCase> {};
+class BytesInNoClass : public testing::TestWithParam<TokenizeCase> {};
 
-TEST_P(LexrelayBytesInNoClass, AreDroppedWithoutAReportAndTheLoopEnds) {
+TEST_P(BytesInNoClass, AreDroppedWithoutAReportAndTheLoopEnds) {
   const TokenizeCase& c = GetParam();
   const auto head = lexrelay::buildChain();
   CapturedStdout out;
@@ -67,13 +67,13 @@ TEST_P(LexrelayBytesInNoClass, AreDroppedWithoutAReportAndTheLoopEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, LexrelayBytesInNoClass,
+    Cases, BytesInNoClass,
     testing::ValuesIn(testsupport::bytesInNoClassCases({
         {"ByteInNoClassAfterAFullPass", "_a\x1b", {{"_", "PunctState"}, {"a", "AlphaState"}}, 2},
     })),
     testsupport::caseName<TokenizeCase>);
 
-TEST(LexrelayTokenize, ReportsRebuildEveryGeneratedInput) {
+TEST(Tokenize, ReportsRebuildEveryGeneratedInput) {
   const auto head = lexrelay::buildChain();
   for (const std::string& input : testsupport::generatedInputs()) {
     CapturedStdout out;
@@ -87,7 +87,7 @@ TEST(LexrelayTokenize, ReportsRebuildEveryGeneratedInput) {
 // Every handler classifies through a copy of the global locale taken on each call, so one chain
 // built before another locale becomes global follows it from the next call on, and follows the
 // classic one again once it is back.
-TEST(LexrelayTokenize, EveryHandlerFollowsTheGlobalLocaleOfTheMoment) {
+TEST(Tokenize, EveryHandlerFollowsTheGlobalLocaleOfTheMoment) {
   const auto head = lexrelay::buildChain();
   const auto reportOf = [&head](const std::string& text) {
     const CapturedStdout out;
@@ -97,7 +97,7 @@ TEST(LexrelayTokenize, EveryHandlerFollowsTheGlobalLocaleOfTheMoment) {
   testsupport::expectToFollowTheGlobalLocale(reportOf);
 }
 
-TEST(LexrelayReport, IsTheTenReportLinesAlone) {
+TEST(Report, IsTheTenReportLinesAlone) {
   const CapturedStdout out;
 
   lexrelay::writeReport();
@@ -105,10 +105,20 @@ TEST(LexrelayReport, IsTheTenReportLinesAlone) {
   EXPECT_EQ(out.text(), testsupport::fixedInputReport());
 }
 
+// The run flushes standard output once, after the report, in console::run: a flush after a line
+// would make a write of each line, where a pipe or a file takes the whole report in one.
+TEST(Report, LeavesTheFlushToTheEndOfTheRun) {
+  const CapturedStdout out;
+
+  lexrelay::writeReport();
+
+  EXPECT_EQ(out.flushes(), 0);
+}
+
 // The handlers are the only blocks of their size that a run makes, so counting blocks of that
 // size counts handlers; what had been built and destroyed when each line was written shows that
 // the passes run through the one chain built before them.
-TEST(LexrelayReport, BuildsThreeHandlersOnceAndNoneWhileThePassesRun) {
+TEST(Report, BuildsThreeHandlersOnceAndNoneWhileThePassesRun) {
   static_assert(sizeof(lexrelay::WhiteSpaceState) == sizeof(lexrelay::AlphaState) &&
                 sizeof(lexrelay::AlphaState) == sizeof(lexrelay::PunctState));
   constexpr std::size_t lines = 10;

@@ -23,14 +23,30 @@ private:
   std::streambuf* previous;
 };
 
-// Sends everything written to std::cout into a string while the object lives.
+// Sends everything written to std::cout into a string while the object lives, and counts the
+// times std::cout is flushed: std::endl, std::flush and std::unitbuf each flush its buffer.
 class CapturedStdout {
 public:
   [[nodiscard]] std::string text() const { return buffer.str(); }
+  [[nodiscard]] int flushes() const { return buffer.flushes(); }
 
 private:
-  std::ostringstream buffer;
-  StdoutTo redirect{*buffer.rdbuf()};
+  class FlushCountingBuffer : public std::stringbuf {
+  public:
+    [[nodiscard]] int flushes() const { return flushCount; }
+
+  protected:
+    int sync() override {
+      ++flushCount;
+      return std::stringbuf::sync();
+    }
+
+  private:
+    int flushCount = 0;
+  };
+
+  FlushCountingBuffer buffer;
+  StdoutTo redirect{buffer};
 };
 
 }  // namespace testsupport

@@ -8,7 +8,7 @@
 
 #include "captured_stdout.hpp"
 #include "tokens/char_queue.hpp"
-#include "tokens/tokenize.hpp"
+#include "tokens/run_passes.hpp"
 
 namespace testsupport {
 
@@ -25,7 +25,7 @@ template <std::invocable<tokens::CharQueue&> OnePass>
 RecordedPasses recordPasses(std::string_view text, std::vector<int>& handled, OnePass onePass) {
   RecordedPasses passes;
   const CapturedStdout out;
-  tokens::tokenize(text, [&](tokens::CharQueue& queue) {
+  tokens::runPasses(text, [&](tokens::CharQueue& queue) {
     handled.clear();
     const std::size_t writtenBefore = out.text().size();
     onePass(queue);

@@ -9,50 +9,56 @@
 
 #include "ascii_classes.hpp"
 #include "case_name.hpp"
-#include "moved_classes_locale.hpp"
+#include "reclassified_locale.hpp"
 
 namespace {
 
 using testsupport::PrintTo;
 
-// One character class: the test as the tokenizers build it from a locale, and the same class
+// One character class: its predicate as the tokenizers build it from a locale, and the same class
 // written out from the ASCII table.
 struct ClassCase {
   std::string name;
-  std::function<bool(const std::locale&, char)> test;
+  std::function<bool(char)> (*buildFrom)(const std::locale&);
   bool (*fromTheAsciiTable)(char);
-  char movedIn;  // a character that the moved classes put into this class, and the classic not
+  char reclassifiedIn;  // a character that the reclassified locale puts into this class, and the
+                        // classic not
 };
 
-template <typename Test>
-bool testIn(const std::locale& locale, char c) {
-  return Test(locale)(c);
+template <typename IsOfClass>
+std::function<bool(char)> buildFrom(const std::locale& locale) {
+  return IsOfClass(locale);
 }
 
 class CharClass : public testing::TestWithParam<ClassCase> {};
 
 TEST_P(CharClass, UnderTheClassicLocaleHoldsExactlyTheBytesOfTheAsciiTable) {
   const ClassCase& row = GetParam();
-  const std::locale classic = std::locale::classic();
+  const std::function<bool(char)> isOfClass = row.buildFrom(std::locale::classic());
   for (unsigned value = 0; value <= std::numeric_limits<unsigned char>::max(); ++value) {
     const auto c = static_cast<char>(value);
-    EXPECT_EQ(row.test(classic, c), row.fromTheAsciiTable(c)) << "byte " << value;
+    EXPECT_EQ(isOfClass(c), row.fromTheAsciiTable(c)) << "byte " << value;
   }
 }
 
-TEST_P(CharClass, FollowsTheLocaleItIsBuiltFrom) {
+// The locale handed over is a temporary, gone before the predicate is first called: a predicate
+// that kept only the facet would classify through a facet destroyed with it, which
+// AddressSanitizer reports.
+TEST_P(CharClass, FollowsTheLocaleItIsBuiltFromAndKeepsItAlive) {
   const ClassCase& row = GetParam();
+  const std::function<bool(char)> isOfClass = row.buildFrom(testsupport::reclassifiedLocale());
 
-  EXPECT_FALSE(row.test(std::locale::classic(), row.movedIn));
-  EXPECT_TRUE(row.test(testsupport::movedClassesLocale(), row.movedIn));
+  EXPECT_TRUE(isOfClass(row.reclassifiedIn));
+  EXPECT_FALSE(row.buildFrom(std::locale::classic())(row.reclassifiedIn));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Classes, CharClass,
-    testing::Values(ClassCase{"WhiteSpace", testIn<tokens::IsWhiteSpace>,
-                              testsupport::isWhiteSpaceByte, '~'},
-                    ClassCase{"WordChar", testIn<tokens::IsWordChar>, testsupport::isWordByte, '#'},
-                    ClassCase{"Punct", testIn<tokens::IsPunct>, testsupport::isPunctByte, 'q'}),
-    testsupport::caseName<ClassCase>);
+INSTANTIATE_TEST_SUITE_P(Classes, CharClass,
+                         testing::Values(ClassCase{"WhiteSpace", buildFrom<tokens::IsWhiteSpace>,
+                                                   testsupport::isWhiteSpaceByte, '~'},
+                                         ClassCase{"WordChar", buildFrom<tokens::IsWordChar>,
+                                                   testsupport::isWordByte, '#'},
+                                         ClassCase{"Punct", buildFrom<tokens::IsPunct>,
+                                                   testsupport::isPunctByte, 'q'}),
+                         testsupport::caseName<ClassCase>);
 
 }  // namespace

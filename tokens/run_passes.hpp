@@ -12,7 +12,7 @@ namespace tokens {
 // of passes. A pass that takes nothing has met a byte that no handler takes (one in no class);
 // that byte is dropped without a report, so the loop ends for every text.
 template <std::invocable<CharQueue&> OnePass>
-std::size_t tokenize(std::string_view text, OnePass onePass) {
+std::size_t runPasses(std::string_view text, OnePass onePass) {
   CharQueue queue(text.begin(), text.end());
   std::size_t passes = 0;
   while (!queue.empty()) {

@@ -12,36 +12,42 @@
 
 namespace testsupport {
 
-// A character classification that agrees with the classic one but for three characters, each
-// given the classes of another: '#' those of a letter, '~' those of a space and 'q' those of
-// punctuation. Copying whole table entries keeps every class bit consistent, whatever bits the
-// standard library's masks combine.
-class MovedClassesCtype final : public std::ctype<char> {
+// A character classification that agrees with the classic one but for five characters. Three
+// are given the classes of another: '#' those of a letter, '~' those of a space and 'q' those of
+// punctuation. Two are given the classes of two others at once, so that a chain's order decides
+// which handler takes them: '@' those of a letter and a space, '%' those of punctuation and a
+// space. Building entries from whole table entries keeps every class bit consistent, whatever bits
+// the standard library's masks combine.
+class ReclassifiedCtype final : public std::ctype<char> {
 public:
-  MovedClassesCtype() : std::ctype<char>(table().data()) {}
+  ReclassifiedCtype() : std::ctype<char>(table().data()) {}
 
 private:
   static const std::array<mask, table_size>& table() {
-    static const std::array<mask, table_size> moved = [] {
+    static const std::array<mask, table_size> reclassified = [] {
       std::array<mask, table_size> entries{};
       std::copy_n(classic_table(), table_size, entries.begin());
-      const auto give = [&entries](char character, char classesOf) {
-        entries.at(static_cast<unsigned char>(character)) =
-            entries.at(static_cast<unsigned char>(classesOf));
+      const auto classesOf = [&entries](char c) -> mask& {
+        return entries.at(static_cast<unsigned char>(c));
       };
-      give('#', 'a');
-      give('~', ' ');
-      give('q', '!');
+      classesOf('#') = classesOf('a');
+      classesOf('~') = classesOf(' ');
+      classesOf('q') = classesOf('!');
+      const auto both = [&classesOf](char one, char other) {
+        return static_cast<mask>(classesOf(one) | classesOf(other));
+      };
+      classesOf('@') = both('a', ' ');
+      classesOf('%') = both('!', ' ');
       return entries;
     }();
-    return moved;
+    return reclassified;
   }
 };
 
-inline std::locale movedClassesLocale() {
+inline std::locale reclassifiedLocale() {
   // The locale takes ownership of a facet handed to it by pointer.
   // NOLINTNEXTLINE(cppcoreguidelines-owning-memory)
-  return {std::locale::classic(), new MovedClassesCtype};
+  return {std::locale::classic(), new ReclassifiedCtype};
 }
 
 // Makes a locale the global one while the object lives, then puts back the one that was global
@@ -62,8 +68,8 @@ private:
 
 // Checks that a tokenizer follows the global locale of the moment, through `reportOf`, which
 // tokenizes a text and returns what was written: a text that every handler classifies differently
-// under the two locales is reported by the classic classes, then by the moved ones while their
-// locale is global, then by the classic ones again.
+// under the two locales is reported by the classic classes, then by the reclassified ones while
+// their locale is global, then by the classic ones again.
 template <typename ReportOf>
 void expectToFollowTheGlobalLocale(ReportOf reportOf) {
   const std::string text = "a#b~q;";
@@ -74,16 +80,16 @@ void expectToFollowTheGlobalLocale(ReportOf reportOf) {
                                           {"q", "AlphaState"},
                                           {";", "PunctState"}});
 
-  EXPECT_EQ(reportOf(text), classic) << "before the moved classes";
+  EXPECT_EQ(reportOf(text), classic) << "before the reclassified locale is global";
   {
-    const GlobalLocale moved(movedClassesLocale());
+    const GlobalLocale reclassified(reclassifiedLocale());
     EXPECT_EQ(reportOf(text), reportText({{"a#b", "AlphaState"},
                                           {"~", "WhiteSpaceState"},
                                           {"q", "PunctState"},
                                           {";", "PunctState"}}))
-        << "while the moved classes are global";
+        << "while the reclassified locale is global";
   }
-  EXPECT_EQ(reportOf(text), classic) << "after the classic classes are back";
+  EXPECT_EQ(reportOf(text), classic) << "after the classic locale is back";
 }
 
 }  // namespace testsupport

@@ -1,4 +1,4 @@
-#include "tokens/tokenize.hpp"
+#include "tokens/run_passes.hpp"
 
 #include <gtest/gtest.h>
 
@@ -40,20 +40,20 @@ struct LoopCase {
   std::vector<std::string> seen;
 };
 
-class Tokenize : public testing::TestWithParam<LoopCase> {};
+class RunPasses : public testing::TestWithParam<LoopCase> {};
 
-TEST_P(Tokenize, RunsPassesUntilTheQueueIsEmptyAndDropsAByteThatNoPassTakes) {
+TEST_P(RunPasses, RunsPassesUntilTheQueueIsEmptyAndDropsAByteThatNoPassTakes) {
   const LoopCase& c = GetParam();
   std::vector<std::string> seen;
 
-  const std::size_t passes = tokens::tokenize(c.text, RecordingPass{&seen});
+  const std::size_t passes = tokens::runPasses(c.text, RecordingPass{&seen});
 
   EXPECT_EQ(seen, c.seen);
   EXPECT_EQ(passes, c.seen.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, Tokenize,
+    Cases, RunPasses,
     testing::Values(LoopCase{"EmptyTextMakesNoPass", "", {}},
                     LoopCase{"EachPassTakesOne", "aa", {"aa", "a"}},
                     LoopCase{"ByteNotTakenIsDroppedAfterItsPass", "ab", {"ab", "b"}},
