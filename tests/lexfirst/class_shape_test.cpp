@@ -1,16 +1,33 @@
-// What the class design protects, checked when this file compiles: handlers are destroyed only
-// through TokenState, never through the interface, no handler is copied or moved out of the
-// chain it belongs to, and a const handler gives out no successor that can be changed.
+// What the class design protects, checked when this file compiles: a chain is called only through
+// the interface, handlers are destroyed only through TokenState, never through the interface, no
+// handler is copied or moved out of the chain it belongs to, and a const handler gives out no
+// successor that can be changed.
 
 #include <type_traits>
 #include <utility>
 
+#include "lexfirst/alpha_state.hpp"
+#include "lexfirst/punct_state.hpp"
 #include "lexfirst/token_state.hpp"
+#include "lexfirst/white_space_state.hpp"
+#include "tokens/char_queue.hpp"
 
 namespace {
 
 using lexfirst::ITokenState;
 using lexfirst::TokenState;
+
+// handle is public in the interface alone.
+template <typename Handler>
+constexpr bool callableByAClient = requires(Handler& handler, tokens::CharQueue& queue) {
+  handler.handle(queue);
+};
+
+static_assert(callableByAClient<ITokenState>);
+static_assert(!callableByAClient<TokenState>);
+static_assert(!callableByAClient<lexfirst::WhiteSpaceState>);
+static_assert(!callableByAClient<lexfirst::AlphaState>);
+static_assert(!callableByAClient<lexfirst::PunctState>);
 
 // Deleting a handler through ITokenState* must not compile; through TokenState* it is safe.
 static_assert(!std::is_destructible_v<ITokenState>);
