@@ -34,6 +34,10 @@ static_assert(!std::is_destructible_v<ITokenState>);
 static_assert(!std::has_virtual_destructor_v<ITokenState>);
 static_assert(std::has_virtual_destructor_v<TokenState>);
 
+// Nor can one handler be assigned to another through the interface, slicing both.
+static_assert(!std::is_copy_assignable_v<ITokenState>);
+static_assert(!std::is_move_assignable_v<ITokenState>);
+
 static_assert(!std::is_copy_constructible_v<TokenState>);
 static_assert(!std::is_copy_assignable_v<TokenState>);
 static_assert(!std::is_move_constructible_v<TokenState>);

@@ -140,7 +140,10 @@ TEST(Report, EveryPassBuildsThreeHandlersAndDestroysThemAllBeforeTheNextPass) {
   EXPECT_EQ(seen, expected) << "(handlers built, handlers destroyed) as each line was written";
 }
 
-// The one Dispatcher of a run is the only one-byte block a run makes: it has no fields.
+// The Dispatcher has no fields, so the run's one Dispatcher is a one-byte block, and no other block
+// of a run has that size. Where a Dispatcher lives leaves no other trace that a test can see
+// without state added to the program; should something else come to allocate one byte, this test
+// fails and says so, rather than passing by chance.
 TEST(Report, MakesOneDispatcherOnTheHeapForTheWholeRun) {
   static_assert(sizeof(lexfirst::Dispatcher) == 1);
   const CapturedStdout out;
@@ -148,7 +151,8 @@ TEST(Report, MakesOneDispatcherOnTheHeapForTheWholeRun) {
 
   lexfirst::writeReport();
 
-  EXPECT_EQ(dispatchers.made(), 1U);
+  EXPECT_EQ(dispatchers.made(), 1U)
+      << "one-byte blocks made: the run's Dispatcher, and nothing else";
   EXPECT_EQ(dispatchers.freed(), 1U);
 }
 
