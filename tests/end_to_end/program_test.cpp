@@ -22,7 +22,9 @@ using testsupport::ChildProcess;
 using testsupport::ChildStderr;
 using testsupport::ChildStdin;
 using testsupport::ChildStdout;
+using testsupport::OneTerminal;
 using testsupport::PrintTo;
+using testsupport::SeparateStreams;
 
 struct Program {
   std::string name;
@@ -74,10 +76,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Combine(
         testing::ValuesIn(programs()),
         testing::Values(
-            Launch{"AtEndOfInput", {{}, ChildStdin::endOfFile, ChildStdout::pipe}},
-            Launch{"WithStandardInputClosed", {{}, ChildStdin::closed, ChildStdout::pipe}},
-            Launch{"IntoAFile", {{}, ChildStdin::endOfFile, ChildStdout::file}},
-            Launch{"IgnoringArguments", {{"--help", "x y"}, ChildStdin::endOfFile, {}}})),
+            Launch{"AtEndOfInput",
+                   {.streams = SeparateStreams{ChildStdin::endOfFile, ChildStdout::pipe}}},
+            Launch{"WithStandardInputClosed",
+                   {.streams = SeparateStreams{ChildStdin::closed, ChildStdout::pipe}}},
+            Launch{"IntoAFile",
+                   {.streams = SeparateStreams{ChildStdin::endOfFile, ChildStdout::file}}},
+            Launch{"IgnoringArguments",
+                   {.arguments = {"--help", "x y"},
+                    .streams = SeparateStreams{ChildStdin::endOfFile, ChildStdout::pipe}}})),
     programAndLaunchName<ProgramRun::ParamType>);
 
 // Pipes on standard input, the second left non-blocking as an earlier program may leave it.
@@ -130,10 +137,12 @@ TEST_P(ProgramWaitingOnAPipe, EndsTheWaitAtEndOfInput) {
 
 INSTANTIATE_TEST_SUITE_P(
     Programs, ProgramWaitingOnAPipe,
-    testing::Combine(testing::ValuesIn(programs()),
-                     testing::Values(Launch{"Blocking", {{}, ChildStdin::pipe, ChildStdout::pipe}},
-                                     Launch{"NonBlocking",
-                                            {{}, ChildStdin::nonBlockingPipe, ChildStdout::pipe}})),
+    testing::Combine(
+        testing::ValuesIn(programs()),
+        testing::Values(
+            Launch{"Blocking", {.streams = SeparateStreams{ChildStdin::pipe, ChildStdout::pipe}}},
+            Launch{"NonBlocking",
+                   {.streams = SeparateStreams{ChildStdin::nonBlockingPipe, ChildStdout::pipe}}})),
     programAndLaunchName<ProgramWaitingOnAPipe::ParamType>);
 
 // A terminal for both standard streams, as when a user starts the program from a console.
@@ -141,7 +150,7 @@ class ProgramOnATerminal : public testing::TestWithParam<Program> {};
 
 TEST_P(ProgramOnATerminal, ShowsItsReportThenWaitsForAKey) {
   const Program& program = GetParam();
-  ChildProcess child(program.path, {{}, ChildStdin::terminal, ChildStdout::terminal});
+  ChildProcess child(program.path, {.streams = OneTerminal{}});
 
   EXPECT_EQ(child.readStdout(program.output.size()), program.output);
   EXPECT_TRUE(child.keepsRunningFor(std::chrono::milliseconds(300)))
@@ -175,10 +184,13 @@ INSTANTIATE_TEST_SUITE_P(
     Programs, ProgramLosingItsOutput,
     testing::Combine(
         testing::ValuesIn(programs()),
-        testing::Values(Launch{"ToAFullDevice", {{}, ChildStdin::pipe, ChildStdout::full}},
-                        Launch{"ToAClosedDescriptor", {{}, ChildStdin::pipe, ChildStdout::closed}},
+        testing::Values(Launch{"ToAFullDevice",
+                               {.streams = SeparateStreams{ChildStdin::pipe, ChildStdout::full}}},
+                        Launch{"ToAClosedDescriptor",
+                               {.streams = SeparateStreams{ChildStdin::pipe, ChildStdout::closed}}},
                         Launch{"ToAHungUpTerminal",
-                               {{}, ChildStdin::pipe, ChildStdout::hungUpTerminal}})),
+                               {.streams = SeparateStreams{ChildStdin::pipe,
+                                                           ChildStdout::hungUpTerminal}}})),
     programAndLaunchName<ProgramLosingItsOutput::ParamType>);
 
 // Runs the program with an allocator that fails from allocation number `first` on, standard input
@@ -237,10 +249,11 @@ INSTANTIATE_TEST_SUITE_P(
     Programs, ProgramOutOfMemory,
     testing::Combine(
         testing::ValuesIn(programs()),
-        testing::Values(Launch{"StandardErrorApart", {{}, ChildStdin::pipe, ChildStdout::pipe}},
-                        Launch{
-                            "StandardErrorOnStandardOutput",
-                            {{}, ChildStdin::pipe, ChildStdout::pipe, ChildStderr::sameAsStdout}})),
+        testing::Values(Launch{"StandardErrorApart",
+                               {.streams = SeparateStreams{ChildStdin::pipe, ChildStdout::pipe}}},
+                        Launch{"StandardErrorOnStandardOutput",
+                               {.streams = SeparateStreams{ChildStdin::pipe, ChildStdout::pipe},
+                                .error = ChildStderr::sameAsStdout}})),
     programAndLaunchName<ProgramOutOfMemory::ParamType>);
 
 }  // namespace

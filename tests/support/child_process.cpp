@@ -41,77 +41,316 @@ constexpr std::chrono::milliseconds reapInterval{5};
 // Like a shell, report a child ended by a signal as 128 plus the signal's number.
 constexpr int signalledStatusBase = 128;
 
-// For the posix_spawn functions, which return an error number.
-void check(int result, const char* what) {
-  if (result != 0) {
-    throw std::system_error(result, std::generic_category(), what);
-  }
+// The posix_spawn functions return their error number; the other calls leave it in errno.
+[[noreturn]] void throwSystemError(int errorNumber, const char* call) {
+  throw std::system_error(errorNumber, std::generic_category(), call);
 }
 
-// For calls that return non-zero and set errno when they fail.
-void checkErrno(int result, const char* what) {
-  if (result != 0) {
-    throw std::system_error(errno, std::generic_category(), what);
+// Ignores SIGPIPE while it lives, so that writing to a child that has gone fails the write instead
+// of killing the test; then puts back whatever action there was before.
+class SigpipeIgnored {
+public:
+  SigpipeIgnored() {
+    struct sigaction ignore {};
+    // sa_handler names a member of a union in struct sigaction; no other way sets it.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-union-access)
+    ignore.sa_handler = SIG_IGN;
+    if (sigaction(SIGPIPE, &ignore, &previous) != 0) {
+      throwSystemError(errno, "sigaction");
+    }
   }
-}
+  ~SigpipeIgnored() { sigaction(SIGPIPE, &previous, nullptr); }
 
-// Gives the test's own copy of a descriptor a number above the standard descriptors, closed in
-// the child. One that landed on 0, 1 or 2 (CI may start the test without some of them) would be
-// mistaken for the child's own stream when it is set up, and one the child inherited would keep
-// a pipe or terminal open after the test let go of it. The original stays with its owner, who
-// closes it; -1 there stands for the failure of the call that opened it, told by errno.
-FileDescriptor keptFromChild(const FileDescriptor& original) {
-  if (original.get() < 0) {
-    throw std::system_error(errno, std::generic_category(), "opening a descriptor for the child");
+  SigpipeIgnored(const SigpipeIgnored&) = delete;
+  SigpipeIgnored& operator=(const SigpipeIgnored&) = delete;
+  SigpipeIgnored(SigpipeIgnored&&) = delete;
+  SigpipeIgnored& operator=(SigpipeIgnored&&) = delete;
+
+private:
+  struct sigaction previous {};
+};
+
+// The file actions that make the child's standard streams as it starts. A descriptor given to the
+// child stays open here until the actions are gone, after the child has started with them.
+class SpawnFileActions {
+public:
+  SpawnFileActions() {
+    if (const int error = posix_spawn_file_actions_init(&actions); error != 0) {
+      throwSystemError(error, "posix_spawn_file_actions_init");
+    }
   }
+  ~SpawnFileActions() { posix_spawn_file_actions_destroy(&actions); }
+
+  SpawnFileActions(const SpawnFileActions&) = delete;
+  SpawnFileActions& operator=(const SpawnFileActions&) = delete;
+  SpawnFileActions(SpawnFileActions&&) = delete;
+  SpawnFileActions& operator=(SpawnFileActions&&) = delete;
+
+  // The child's descriptor `target` becomes `end`, of which the test keeps no copy.
+  void give(FileDescriptor end, int target) {
+    duplicate(end.get(), target);
+    given.push_back(std::move(end));
+  }
+
+  // The child's descriptor `target` becomes a copy of `fd`: one the test keeps open until the
+  // child has started, or one of the child's that the actions before have set up.
+  void duplicate(int fd, int target) {
+    if (const int error = posix_spawn_file_actions_adddup2(&actions, fd, target); error != 0) {
+      throwSystemError(error, "posix_spawn_file_actions_adddup2");
+    }
+  }
+
+  void open(int target, const char* path, int flags) {
+    if (const int error = posix_spawn_file_actions_addopen(&actions, target, path, flags, 0);
+        error != 0) {
+      throwSystemError(error, "posix_spawn_file_actions_addopen");
+    }
+  }
+
+  void close(int target) {
+    if (const int error = posix_spawn_file_actions_addclose(&actions, target); error != 0) {
+      throwSystemError(error, "posix_spawn_file_actions_addclose");
+    }
+  }
+
+  [[nodiscard]] const posix_spawn_file_actions_t* get() const { return &actions; }
+
+private:
+  posix_spawn_file_actions_t actions{};
+  std::vector<FileDescriptor> given;
+};
+
+class SpawnAttributes {
+public:
+  SpawnAttributes() {
+    if (const int error = posix_spawnattr_init(&attributes); error != 0) {
+      throwSystemError(error, "posix_spawnattr_init");
+    }
+  }
+  ~SpawnAttributes() { posix_spawnattr_destroy(&attributes); }
+
+  SpawnAttributes(const SpawnAttributes&) = delete;
+  SpawnAttributes& operator=(const SpawnAttributes&) = delete;
+  SpawnAttributes(SpawnAttributes&&) = delete;
+  SpawnAttributes& operator=(SpawnAttributes&&) = delete;
+
+  // The child starts with `signal`'s default action, whatever the test's is.
+  void startWithDefaultAction(int signal) {
+    sigset_t signals{};
+    sigemptyset(&signals);
+    sigaddset(&signals, signal);
+    if (const int error = posix_spawnattr_setsigdefault(&attributes, &signals); error != 0) {
+      throwSystemError(error, "posix_spawnattr_setsigdefault");
+    }
+    if (const int error = posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+        error != 0) {
+      throwSystemError(error, "posix_spawnattr_setflags");
+    }
+  }
+
+  [[nodiscard]] const posix_spawnattr_t* get() const { return &attributes; }
+
+private:
+  posix_spawnattr_t attributes{};
+};
+
+// The test's own copy of `fd`, numbered above the standard descriptors and closed in the child.
+// One that landed on 0, 1 or 2 (CI may start the test without some of them) would be taken for
+// the child's own stream as the actions set those up, and one the child inherited would keep a
+// pipe or a terminal open after the test let go of it.
+FileDescriptor copyKeptFromChild(int fd) {
   // fcntl is variadic by its POSIX definition, and no other call moves a descriptor up.
   // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg)
-  FileDescriptor moved(fcntl(original.get(), F_DUPFD_CLOEXEC, STDERR_FILENO + 1));
-  if (moved.get() < 0) {
-    throw std::system_error(errno, std::generic_category(), "fcntl");
+  const int copy = fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+  if (copy < 0) {
+    throwSystemError(errno, "fcntl F_DUPFD_CLOEXEC");
   }
-  return moved;
+  return FileDescriptor(copy);
 }
+
+// `opened` moved to where copyKeptFromChild puts a copy.
+FileDescriptor keptFromChild(FileDescriptor opened) { return copyKeptFromChild(opened.get()); }
+
+struct Pipe {
+  FileDescriptor readEnd;
+  FileDescriptor writeEnd;
+};
 
 // `flags` may add O_NONBLOCK to both ends.
-std::array<FileDescriptor, 2> makePipe(int flags = 0) {
+Pipe makePipe(int flags = 0) {
   std::array<int, 2> ends{};
-  checkErrno(pipe2(ends.data(), flags), "pipe2");
-  const FileDescriptor readEnd(ends[0]);
-  const FileDescriptor writeEnd(ends[1]);
-  return {keptFromChild(readEnd), keptFromChild(writeEnd)};
+  if (pipe2(ends.data(), flags) != 0) {
+    throwSystemError(errno, "pipe2");
+  }
+  FileDescriptor readEnd(ends[0]);
+  FileDescriptor writeEnd(ends[1]);
+  return {keptFromChild(std::move(readEnd)), keptFromChild(std::move(writeEnd))};
 }
 
-// A pseudo-terminal: the test's end, then the child's, set raw so that no byte written is changed
-// on its way (a terminal would turn each newline into a carriage return and a newline) and each
-// character typed is read at once.
-std::array<FileDescriptor, 2> makeRawTerminal() {
+struct Terminal {
+  FileDescriptor testEnd;
+  FileDescriptor childEnd;
+};
+
+// A pseudo-terminal in raw mode, as OneTerminal describes it.
+Terminal makeRawTerminal() {
   int testEnd = -1;
   int childEnd = -1;
-  checkErrno(openpty(&testEnd, &childEnd, nullptr, nullptr, nullptr), "openpty");
-  const FileDescriptor openedTestEnd(testEnd);
-  const FileDescriptor openedChildEnd(childEnd);
-  std::array<FileDescriptor, 2> ends{keptFromChild(openedTestEnd), keptFromChild(openedChildEnd)};
+  if (openpty(&testEnd, &childEnd, nullptr, nullptr, nullptr) != 0) {
+    throwSystemError(errno, "openpty");
+  }
+  FileDescriptor openedTestEnd(testEnd);
+  FileDescriptor openedChildEnd(childEnd);
+  Terminal terminal{keptFromChild(std::move(openedTestEnd)),
+                    keptFromChild(std::move(openedChildEnd))};
   termios settings{};
-  checkErrno(tcgetattr(ends[1].get(), &settings), "tcgetattr");
+  if (tcgetattr(terminal.childEnd.get(), &settings) != 0) {
+    throwSystemError(errno, "tcgetattr");
+  }
   cfmakeraw(&settings);
-  checkErrno(tcsetattr(ends[1].get(), TCSANOW, &settings), "tcsetattr");
-  return ends;
+  if (tcsetattr(terminal.childEnd.get(), TCSANOW, &settings) != 0) {
+    throwSystemError(errno, "tcsetattr");
+  }
+  return terminal;
 }
 
-// The test's own environment, then `extra`: pointers into both, ended by a null pointer.
-std::vector<char*> environmentWith(std::vector<std::string>& extra) {
-  std::vector<char*> entries;
+FileDescriptor makeUnnamedFile() {
+  const int file = memfd_create("stdout", 0);
+  if (file < 0) {
+    throwSystemError(errno, "memfd_create");
+  }
+  return keptFromChild(FileDescriptor(file));
+}
+
+// Sets up the child's standard input; returns the test's end, to write to the child, if any.
+FileDescriptor setUpStdin(ChildStdin kind, SpawnFileActions& actions) {
+  switch (kind) {
+    case ChildStdin::pipe:
+    case ChildStdin::nonBlockingPipe: {
+      Pipe input = makePipe(kind == ChildStdin::nonBlockingPipe ? O_NONBLOCK : 0);
+      actions.give(std::move(input.readEnd), STDIN_FILENO);
+      return std::move(input.writeEnd);
+    }
+    case ChildStdin::endOfFile:
+      actions.open(STDIN_FILENO, "/dev/null", O_RDONLY);
+      return {};
+    case ChildStdin::closed:
+      actions.close(STDIN_FILENO);
+      return {};
+  }
+  throw std::invalid_argument("no such ChildStdin");
+}
+
+// What the test keeps of the child's standard output: a reader, which it reads as the child
+// writes, or a file, which it reads once the child is done, or neither.
+struct StdoutEnds {
+  FileDescriptor reader;
+  FileDescriptor file;
+};
+
+StdoutEnds setUpStdout(ChildStdout kind, SpawnFileActions& actions) {
+  switch (kind) {
+    case ChildStdout::pipe: {
+      Pipe output = makePipe();
+      actions.give(std::move(output.writeEnd), STDOUT_FILENO);
+      return {std::move(output.readEnd), {}};
+    }
+    case ChildStdout::file: {
+      FileDescriptor file = makeUnnamedFile();
+      actions.duplicate(file.get(), STDOUT_FILENO);
+      return {{}, std::move(file)};
+    }
+    case ChildStdout::hungUpTerminal: {
+      Terminal terminal = makeRawTerminal();
+      actions.give(std::move(terminal.childEnd), STDOUT_FILENO);
+      return {};  // the test's end closes here, before the child starts: the terminal hangs up
+    }
+    case ChildStdout::full:
+      actions.open(STDOUT_FILENO, "/dev/full", O_WRONLY);
+      return {};
+    case ChildStdout::closed:
+      actions.close(STDOUT_FILENO);
+      return {};
+  }
+  throw std::invalid_argument("no such ChildStdout");
+}
+
+// What the test keeps of the child's standard input and output.
+struct InputAndOutputEnds {
+  FileDescriptor stdinWriter;
+  StdoutEnds stdoutEnds;
+};
+
+InputAndOutputEnds setUpInputAndOutput(const SeparateStreams& streams, SpawnFileActions& actions) {
+  FileDescriptor stdinWriter = setUpStdin(streams.input, actions);
+  return {std::move(stdinWriter), setUpStdout(streams.output, actions)};
+}
+
+InputAndOutputEnds setUpInputAndOutput(const OneTerminal& /*terminal*/, SpawnFileActions& actions) {
+  Terminal terminal = makeRawTerminal();
+  actions.give(std::move(terminal.childEnd), STDOUT_FILENO);
+  actions.duplicate(STDOUT_FILENO, STDIN_FILENO);
+  // The test types on one copy of its end and reads from the other.
+  FileDescriptor keyboard = copyKeptFromChild(terminal.testEnd.get());
+  return {std::move(keyboard), {std::move(terminal.testEnd), {}}};
+}
+
+// Sets up the child's standard error, after its standard output; returns the test's end, to read
+// what the child writes there, if any.
+FileDescriptor setUpStderr(ChildStderr kind, SpawnFileActions& actions) {
+  switch (kind) {
+    case ChildStderr::pipe: {
+      Pipe error = makePipe();
+      actions.give(std::move(error.writeEnd), STDERR_FILENO);
+      return std::move(error.readEnd);
+    }
+    case ChildStderr::sameAsStdout:
+      actions.duplicate(STDOUT_FILENO, STDERR_FILENO);
+      return {};
+  }
+  throw std::invalid_argument("no such ChildStderr");
+}
+
+// The test's own environment, one "NAME=value" an entry.
+std::vector<std::string> testEnvironment() {
+  std::vector<std::string> entries;
   // environ is the C library's null-terminated array, which only pointer arithmetic can walk.
   // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic)
   for (char** entry = environ; *entry != nullptr; ++entry) {
-    entries.push_back(*entry);
+    entries.emplace_back(*entry);
   }
-  for (std::string& entry : extra) {
-    entries.push_back(entry.data());
-  }
-  entries.push_back(nullptr);
   return entries;
+}
+
+// Pointers to `entries`, then a null pointer: an argument or environment list as exec takes it.
+std::vector<char*> nullTerminated(std::vector<std::string>& entries) {
+  std::vector<char*> pointers;
+  pointers.reserve(entries.size() + 1);
+  for (std::string& entry : entries) {
+    pointers.push_back(entry.data());
+  }
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+// Starts the program at `path` with the options' arguments and environment, its standard streams
+// made by `actions`. The child starts with SIGPIPE's default action, as from a shell, whatever
+// action the test runner inherited.
+pid_t spawn(const std::string& path, const ChildOptions& options, const SpawnFileActions& actions) {
+  SpawnAttributes attributes;
+  attributes.startWithDefaultAction(SIGPIPE);
+  std::vector<std::string> arguments{path};
+  arguments.insert(arguments.end(), options.arguments.begin(), options.arguments.end());
+  std::vector<std::string> environment = testEnvironment();
+  environment.insert(environment.end(), options.environment.begin(), options.environment.end());
+  pid_t pid = -1;
+  if (const int error =
+          posix_spawn(&pid, path.c_str(), actions.get(), attributes.get(),
+                      nullTerminated(arguments).data(), nullTerminated(environment).data());
+      error != 0) {
+    throwSystemError(error, "posix_spawn");
+  }
+  return pid;
 }
 
 std::chrono::microseconds cpuTimeOf(const rusage& usage) {
@@ -126,48 +365,36 @@ int millisecondsUntil(Clock::time_point deadline) {
   return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
 }
 
-// Owns the spawn attributes and file actions for the length of one posix_spawn call.
-struct SpawnSetup {
-  posix_spawn_file_actions_t actions{};
-  posix_spawnattr_t attributes{};
-
-  SpawnSetup() {
-    check(posix_spawn_file_actions_init(&actions), "posix_spawn_file_actions_init");
-    check(posix_spawnattr_init(&attributes), "posix_spawnattr_init");
-    // The test ignores SIGPIPE; the child gets the default back, as from a shell.
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    check(posix_spawnattr_setsigdefault(&attributes, &defaults), "posix_spawnattr_setsigdefault");
-    check(posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF), "posix_spawnattr_setflags");
-  }
-  ~SpawnSetup() {
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
-  }
-  SpawnSetup(const SpawnSetup&) = delete;
-  SpawnSetup& operator=(const SpawnSetup&) = delete;
-  SpawnSetup(SpawnSetup&&) = delete;
-  SpawnSetup& operator=(SpawnSetup&&) = delete;
+enum class ReadOutcome {
+  someBytes,  // appended
+  endOfFile,  // nothing more can come: the descriptor is closed, or was not there
+  timedOut,   // nothing came before the deadline
 };
 
-// Reads what arrives on fd within the deadline; false once it closes or nothing comes in time.
-bool readSome(FileDescriptor& fd, std::string& into, Clock::time_point deadline) {
+ReadOutcome readSome(FileDescriptor& fd, std::string& into, Clock::time_point deadline) {
   if (fd.get() < 0) {
-    return false;
+    return ReadOutcome::endOfFile;
   }
   pollfd request{fd.get(), POLLIN, 0};
-  if (poll(&request, 1, millisecondsUntil(deadline)) <= 0) {
-    return false;
+  const int ready = poll(&request, 1, millisecondsUntil(deadline));
+  if (ready < 0) {
+    throwSystemError(errno, "poll");
+  }
+  if (ready == 0) {
+    return ReadOutcome::timedOut;
   }
   std::array<char, readChunkSize> chunk{};
   const ssize_t got = read(fd.get(), chunk.data(), chunk.size());
+  // A terminal whose child's end has closed reads as EIO, not as the end of the file.
+  if (got < 0 && errno != EIO) {
+    throwSystemError(errno, "read");
+  }
   if (got <= 0) {
     fd.reset();
-    return false;
+    return ReadOutcome::endOfFile;
   }
   into.append(chunk.data(), static_cast<std::size_t>(got));
-  return true;
+  return ReadOutcome::someBytes;
 }
 
 // The state letter of a process not reaped yet. /proc/PID/stat reads "PID (NAME) STATE ...", and
@@ -205,103 +432,31 @@ long statusValueOf(pid_t pid, std::string_view key) {
 std::string readFile(int fd) {
   std::string contents;
   std::array<char, readChunkSize> chunk{};
-  ssize_t got = 0;
-  while ((got = pread(fd, chunk.data(), chunk.size(), static_cast<off_t>(contents.size()))) > 0) {
+  while (true) {
+    const ssize_t got = pread(fd, chunk.data(), chunk.size(), static_cast<off_t>(contents.size()));
+    if (got < 0) {
+      throwSystemError(errno, "pread");
+    }
+    if (got == 0) {
+      return contents;
+    }
     contents.append(chunk.data(), static_cast<std::size_t>(got));
   }
-  return contents;
 }
 
 }  // namespace
 
 ChildProcess::ChildProcess(const std::string& path, const ChildOptions& options) {
-  signal(SIGPIPE, SIG_IGN);  // a child that died early must fail a write, not kill the test
-  SpawnSetup setup;
-  auto& actions = setup.actions;
-
-  // The test's ends and the child's ends of whatever the child's standard streams are.
-  // Whatever is left open of them when this constructor ends, by a throw or not, closes then.
-  std::array<FileDescriptor, 2> terminal;
-  std::array<FileDescriptor, 2> inPipe;
-  std::array<FileDescriptor, 2> outPipe;
-  std::array<FileDescriptor, 2> errPipe;
-
-  switch (options.output) {
-    case ChildStdout::pipe:
-      outPipe = makePipe();
-      check(posix_spawn_file_actions_adddup2(&actions, outPipe[1].get(), 1), "adddup2 stdout");
-      break;
-    case ChildStdout::file:
-      stdoutFileFd = keptFromChild(FileDescriptor(memfd_create("stdout", 0)));
-      check(posix_spawn_file_actions_adddup2(&actions, stdoutFileFd.get(), 1), "adddup2 stdout");
-      break;
-    case ChildStdout::terminal:
-    case ChildStdout::hungUpTerminal:
-      terminal = makeRawTerminal();
-      check(posix_spawn_file_actions_adddup2(&actions, terminal[1].get(), 1), "adddup2 stdout");
-      if (options.output == ChildStdout::hungUpTerminal) {
-        terminal[0].reset();
-      }
-      break;
-    case ChildStdout::full:
-      check(posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0), "addopen");
-      break;
-    case ChildStdout::closed:
-      check(posix_spawn_file_actions_addclose(&actions, 1), "addclose stdout");
-      break;
-  }
-
-  switch (options.input) {
-    case ChildStdin::pipe:
-    case ChildStdin::nonBlockingPipe:
-      inPipe = makePipe(options.input == ChildStdin::nonBlockingPipe ? O_NONBLOCK : 0);
-      check(posix_spawn_file_actions_adddup2(&actions, inPipe[0].get(), 0), "adddup2 stdin");
-      break;
-    case ChildStdin::endOfFile:
-      check(posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0), "addopen");
-      break;
-    case ChildStdin::closed:
-      check(posix_spawn_file_actions_addclose(&actions, 0), "addclose stdin");
-      break;
-    case ChildStdin::terminal:
-      if (options.output != ChildStdout::terminal) {
-        throw std::invalid_argument("a terminal on standard input needs one on standard output");
-      }
-      check(posix_spawn_file_actions_adddup2(&actions, terminal[1].get(), 0), "adddup2 stdin");
-      inPipe[1] = keptFromChild(FileDescriptor(dup(terminal[0].get())));
-      break;
-  }
-  switch (options.error) {
-    case ChildStderr::pipe:
-      errPipe = makePipe();
-      check(posix_spawn_file_actions_adddup2(&actions, errPipe[1].get(), 2), "adddup2 stderr");
-      break;
-    case ChildStderr::sameAsStdout:
-      // After the actions that set up standard output, so that this copies what they made.
-      check(posix_spawn_file_actions_adddup2(&actions, 1, 2), "adddup2 stderr");
-      break;
-  }
-
-  std::vector<std::string> argvStrings{path};
-  argvStrings.insert(argvStrings.end(), options.arguments.begin(), options.arguments.end());
-  std::vector<char*> argv;
-  argv.reserve(argvStrings.size() + 1);
-  for (std::string& argument : argvStrings) {
-    argv.push_back(argument.data());
-  }
-  argv.push_back(nullptr);
-  std::vector<std::string> extraEnvironment = options.environment;
-  const std::vector<char*> environment = environmentWith(extraEnvironment);
-
-  check(
-      posix_spawn(&pid, path.c_str(), &actions, &setup.attributes, argv.data(), environment.data()),
-      "posix_spawn");
-
-  // The child holds its own ends now; the test keeps only the other ones. The child's ends close
-  // here with the locals.
-  stdinFd = std::move(inPipe[1]);
-  stdoutFd = outPipe[0].get() >= 0 ? std::move(outPipe[0]) : std::move(terminal[0]);
-  stderrFd = std::move(errPipe[0]);
+  SpawnFileActions actions;
+  InputAndOutputEnds ends =
+      std::visit([&actions](const auto& streams) { return setUpInputAndOutput(streams, actions); },
+                 options.streams);
+  stdinWriter = std::move(ends.stdinWriter);
+  stdoutReader = std::move(ends.stdoutEnds.reader);
+  stdoutFile = std::move(ends.stdoutEnds.file);
+  stderrReader = setUpStderr(options.error, actions);
+  pid = spawn(path, options, actions);
+  // The child's ends close here with `actions`; the test keeps only its own.
 }
 
 ChildProcess::~ChildProcess() {
@@ -314,7 +469,8 @@ ChildProcess::~ChildProcess() {
 
 std::string ChildProcess::readStdout(std::size_t size) {
   const auto deadline = Clock::now() + patience;
-  while (out.size() < size && readSome(stdoutFd, out, deadline)) {
+  // Short of `size` at the end of the file or the deadline alike: the test sees what came.
+  while (out.size() < size && readSome(stdoutReader, out, deadline) == ReadOutcome::someBytes) {
   }
   return out;
 }
@@ -324,6 +480,9 @@ std::optional<int> ChildProcess::reap(Clock::time_point deadline) {
     int raw = 0;
     rusage usage{};
     const pid_t done = wait4(pid, &raw, WNOHANG, &usage);
+    if (done < 0) {
+      throwSystemError(errno, "wait4");
+    }
     if (done == pid) {
       status = WIFEXITED(raw) ? WEXITSTATUS(raw) : signalledStatusBase + WTERMSIG(raw);
       cpuTime = cpuTimeOf(usage);
@@ -364,37 +523,48 @@ long ChildProcess::voluntaryContextSwitches() const {
 // Not const: it feeds the child, which this object stands for.
 // NOLINTNEXTLINE(readability-make-member-function-const)
 void ChildProcess::writeStdin(std::string_view bytes) {
-  if (stdinFd.get() < 0 ||
-      write(stdinFd.get(), bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
-    throw std::runtime_error("cannot write to the child's standard input");
+  if (stdinWriter.get() < 0) {
+    throw std::logic_error("the test holds no end of the child's standard input");
+  }
+  const SigpipeIgnored whileTheChildMayHaveGone;
+  const ssize_t written = write(stdinWriter.get(), bytes.data(), bytes.size());
+  if (written < 0) {
+    throwSystemError(errno, "write to the child's standard input");
+  }
+  if (static_cast<std::size_t>(written) != bytes.size()) {
+    throw std::runtime_error("the child's standard input took only part of what was written");
   }
 }
 
-void ChildProcess::closeStdin() { stdinFd.reset(); }
+void ChildProcess::closeStdin() { stdinWriter.reset(); }
 
 // Not const: it asks about the child's input, which this object stands for.
 // NOLINTNEXTLINE(readability-make-member-function-const)
 std::size_t ChildProcess::unreadStdin() {
+  if (stdinWriter.get() < 0) {
+    throw std::logic_error("the test holds no end of the child's standard input");
+  }
   int unread = 0;
   // ioctl is variadic by its POSIX definition, and no other call tells what a pipe holds.
   // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg)
-  if (stdinFd.get() < 0 || ioctl(stdinFd.get(), FIONREAD, &unread) != 0) {
-    throw std::runtime_error("cannot tell what the child's standard input holds");
+  if (ioctl(stdinWriter.get(), FIONREAD, &unread) != 0) {
+    throwSystemError(errno, "ioctl FIONREAD");
   }
   return static_cast<std::size_t>(unread);
 }
 
 ChildExit ChildProcess::finish() {
   const auto deadline = Clock::now() + patience;
-  // Both outputs close when the child exits. Standard error carries one line at most, so the child
-  // never blocks on it while standard output is read to its end first.
-  while (readSome(stdoutFd, out, deadline)) {
+  // Both outputs end when the child exits. Standard error carries one line at most, so the child
+  // never blocks on it while standard output is read to its end first. Past the deadline each
+  // read still takes what has already come, for the test to show.
+  while (readSome(stdoutReader, out, deadline) == ReadOutcome::someBytes) {
   }
-  while (readSome(stderrFd, err, deadline)) {
+  while (readSome(stderrReader, err, deadline) == ReadOutcome::someBytes) {
   }
   const std::optional<int> exitStatus = reap(deadline);
-  if (stdoutFileFd.get() >= 0 && exitStatus) {
-    out = readFile(stdoutFileFd.get());
+  if (stdoutFile.get() >= 0 && exitStatus) {
+    out = readFile(stdoutFile.get());
   }
   return {exitStatus, out, err, cpuTime};
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace testsupport {
@@ -18,18 +19,28 @@ enum class ChildStdin {
                     // it
   endOfFile,        // /dev/null
   closed,           // no file descriptor 0 at all
-  terminal,         // the terminal of ChildStdout::terminal, on which the test types
 };
 
 // Where the child's standard output goes.
 enum class ChildStdout {
   pipe,            // a pipe the test reads
   file,            // an unnamed regular file, read once the child is done
-  terminal,        // a pseudo-terminal in raw mode, so the test reads the very bytes written
   hungUpTerminal,  // a pseudo-terminal whose other end is closed: every write fails
   full,            // /dev/full: every write fails
   closed,          // no file descriptor 1 at all
 };
+
+// Standard input and standard output each of its own kind.
+struct SeparateStreams {
+  ChildStdin input = ChildStdin::endOfFile;
+  ChildStdout output = ChildStdout::pipe;
+};
+
+// Standard input and standard output on one pseudo-terminal, as when a user starts the program
+// from a console: the test types on it and reads what the child shows. It is raw, so that the test
+// reads the very bytes written (a terminal would turn each newline into a carriage return and a
+// newline) and the child reads each character as soon as it is typed.
+struct OneTerminal {};
 
 // Where the child's standard error goes.
 enum class ChildStderr {
@@ -39,12 +50,11 @@ enum class ChildStderr {
 };
 
 struct ChildOptions {
-  std::vector<std::string> arguments;
-  ChildStdin input = ChildStdin::endOfFile;
-  ChildStdout output = ChildStdout::pipe;
+  std::vector<std::string> arguments{};
+  std::variant<SeparateStreams, OneTerminal> streams = SeparateStreams{};
   ChildStderr error = ChildStderr::pipe;
-  // "NAME=value" entries the child gets after the test's own environment. The initializer lets
-  // an aggregate initialization that stops before this member leave it out without a warning.
+  // "NAME=value" entries the child gets after the test's own environment. The initializers let
+  // an aggregate initialization that stops before a member leave it out without a warning.
   std::vector<std::string> environment{};
 };
 
@@ -128,11 +138,12 @@ public:
 private:
   std::optional<int> reap(std::chrono::steady_clock::time_point deadline);
 
+  // The test's ends of the child's standard streams, where it has them.
+  FileDescriptor stdinWriter;   // a pipe's write end, or the terminal
+  FileDescriptor stdoutReader;  // a pipe's read end, or the terminal
+  FileDescriptor stdoutFile;    // the file of ChildStdout::file
+  FileDescriptor stderrReader;  // a pipe's read end
   pid_t pid = -1;
-  FileDescriptor stdinFd;
-  FileDescriptor stdoutFd;
-  FileDescriptor stderrFd;
-  FileDescriptor stdoutFileFd;  // the file of ChildStdout::file
   std::string out;
   std::string err;
   std::optional<int> status;
