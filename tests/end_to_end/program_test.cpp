@@ -31,14 +31,19 @@ struct Program {
   std::string path;
   std::string outOfMemoryPath;  // the same program with an allocator that fails on demand
   std::string output;           // everything it writes for its fixed input
+  // Whether it allocates between one report line and the next whatever way a line is written, so
+  // that some run out of memory keeps part of the report.
+  bool allocatesBetweenReportLines;
 };
 
 const std::vector<Program>& programs() {
   static const std::vector<Program> all{
       {"lexfirst", LEXFIRST_PATH, LEXFIRST_OUT_OF_MEMORY_PATH,
        "Start checking the string: \"str.push_back('a');  \" \n\n" +
-           testsupport::fixedInputReport()},
-      {"lexrelay", LEXRELAY_PATH, LEXRELAY_OUT_OF_MEMORY_PATH, testsupport::fixedInputReport()},
+           testsupport::fixedInputReport(),
+       true},  // every pass builds a fresh chain of three handlers on the heap
+      {"lexrelay", LEXRELAY_PATH, LEXRELAY_OUT_OF_MEMORY_PATH, testsupport::fixedInputReport(),
+       false},  // its one chain is built before the first line
   };
   return all;
 }
@@ -238,8 +243,9 @@ TEST_P(ProgramOutOfMemory, EndsWithStatusOneAndSaysSoWhicheverAllocationFails) {
     ++first;
   }
   EXPECT_GT(first, 1) << "the run must allocate, so that failing the first allocation fails it";
-  // Each report line is assembled in a string of its own, so memory can run out half-way.
-  EXPECT_TRUE(partlyWritten) << "memory must run out after part of the report in some run";
+  if (program.allocatesBetweenReportLines) {
+    EXPECT_TRUE(partlyWritten) << "memory must run out after part of the report in some run";
+  }
 }
 
 // Standard error apart, and joining standard output as on a terminal. Through a pipe, though: C's
