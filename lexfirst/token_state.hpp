@@ -21,9 +21,9 @@ protected:
   // Handlers are owned and destroyed as TokenState, never through this interface, so the
   // destructor is protected and non-virtual: deleting through an ITokenState* does not compile.
   ~ITokenState() = default;
-  // Declaring the destructor takes the implicit copy and move away; they are given back, but only
-  // to derived classes, each of which decides for itself (TokenState deletes them). Public, they
-  // would let an ITokenState& be assigned from another, slicing both.
+  // A declared destructor leaves no implicit move and only a deprecated implicit copy, so all four
+  // are declared, protected: derived classes decide for themselves (TokenState deletes them), and
+  // no ITokenState& can be assigned from another, slicing both.
   ITokenState() = default;
   ITokenState(const ITokenState&) = default;
   ITokenState& operator=(const ITokenState&) = default;
