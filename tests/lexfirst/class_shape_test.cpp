@@ -3,6 +3,7 @@
 // handler is copied or moved out of the chain it belongs to, and a const handler gives out no
 // successor that can be changed.
 
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -28,6 +29,19 @@ static_assert(!callableByAClient<TokenState>);
 static_assert(!callableByAClient<lexfirst::WhiteSpaceState>);
 static_assert(!callableByAClient<lexfirst::AlphaState>);
 static_assert(!callableByAClient<lexfirst::PunctState>);
+
+// Through the interface a client can neither relink the chain nor walk it.
+template <typename Handler>
+constexpr bool relinkable = requires(Handler& handler, std::unique_ptr<TokenState> successor) {
+  handler.setNext(std::move(successor));
+};
+template <typename Handler>
+constexpr bool walkable = requires(Handler& handler) {
+  handler.getNext();
+};
+
+static_assert(relinkable<TokenState> && walkable<TokenState>);
+static_assert(!relinkable<ITokenState> && !walkable<ITokenState>);
 
 // Deleting a handler through ITokenState* must not compile; through TokenState* it is safe.
 static_assert(!std::is_destructible_v<ITokenState>);
