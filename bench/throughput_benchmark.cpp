@@ -1,6 +1,6 @@
 // Throughput of each program's passes on program-like text, in bytes of input per second: the
 // same tokenize that each program's report runs over its fixed text.
-// The report lines go to std::cout as a run leaves it, synchronised with C's stdio, so each
+// The report lines go to std::cout as the programs leave it, synchronised with C's stdio, so each
 // insertion is an fwrite to C's stdout: run it with standard output sent to /dev/null, as
 // bench/throughput-ratios does, and read the results from --benchmark_out.
 

@@ -6,7 +6,7 @@
 namespace lexfirst {
 
 void AlphaState::handle(tokens::CharQueue& queue) {
-  takeOrPassOn(queue, tokens::Take::run, tokens::IsWordChar(), "AlphaState");
+  takeOrPassOn(queue, tokens::Take::wholeRun, tokens::IsWordChar(), "AlphaState");
 }
 
 }  // namespace lexfirst

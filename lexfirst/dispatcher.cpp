@@ -10,8 +10,8 @@
 
 namespace lexfirst {
 
-// The chain's client is an object that the run makes once and asks for every pass. It needs no
-// state for that, since each pass builds its own chain, so clang-tidy would make this static.
+// The chain's client is an object that the report makes once and asks for every pass. It needs
+// no state for that, since each pass builds its own chain, so clang-tidy would make this static.
 // NOLINTNEXTLINE(readability-convert-member-functions-to-static)
 void Dispatcher::dispatch(tokens::CharQueue& queue) const {
   auto whiteSpace = std::make_unique<WhiteSpaceState>();

@@ -1,4 +1,4 @@
-#include "console/run.hpp"
+#include "console/show_report.hpp"
 #include "lexfirst/report.hpp"
 
-int main() { return console::run("lexfirst", lexfirst::writeReport); }
+int main() { return console::showReport("lexfirst", lexfirst::writeReport); }

@@ -18,7 +18,8 @@ std::size_t tokenize(const Dispatcher& dispatcher, std::string_view text) {
 }
 
 void writeReport() {
-  // The run's one client of the chain, made at its start and asked for every pass.
+  // The report's one client of the chain, asked for every pass. That it is an object on the heap is
+  // a given of this program's design; it holds no state, so on the stack nothing would change.
   const auto dispatcher = std::make_unique<Dispatcher>();
 
   std::cout << "Start checking the string: \"" << tokens::inputText << "\" \n\n";

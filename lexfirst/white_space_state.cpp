@@ -6,7 +6,7 @@
 namespace lexfirst {
 
 void WhiteSpaceState::handle(tokens::CharQueue& queue) {
-  takeOrPassOn(queue, tokens::Take::run, tokens::IsWhiteSpace(), "WhiteSpaceState");
+  takeOrPassOn(queue, tokens::Take::wholeRun, tokens::IsWhiteSpace(), "WhiteSpaceState");
 }
 
 }  // namespace lexfirst

@@ -11,7 +11,7 @@ namespace lexrelay {
 AlphaState::AlphaState(std::unique_ptr<TokenState> successor) : TokenState(std::move(successor)) {}
 
 void AlphaState::handle(tokens::CharQueue& queue) {
-  takeAndPassOn(queue, tokens::Take::run, tokens::IsWordChar(), "AlphaState");
+  takeAndPassOn(queue, tokens::Take::wholeRun, tokens::IsWordChar(), "AlphaState");
 }
 
 }  // namespace lexrelay

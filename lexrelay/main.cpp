@@ -1,4 +1,4 @@
-#include "console/run.hpp"
+#include "console/show_report.hpp"
 #include "lexrelay/report.hpp"
 
-int main() { return console::run("lexrelay", lexrelay::writeReport); }
+int main() { return console::showReport("lexrelay", lexrelay::writeReport); }

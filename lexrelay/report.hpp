@@ -11,7 +11,7 @@ namespace lexrelay {
 // same chain's head; returns the number of passes.
 std::size_t tokenize(TokenState& head, std::string_view text);
 
-// The program's report: the report lines of the fixed text, from one chain built for the run.
+// The program's report: the report lines of the fixed text, from one chain built for them all.
 void writeReport();
 
 }  // namespace lexrelay

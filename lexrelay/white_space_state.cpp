@@ -6,7 +6,7 @@
 namespace lexrelay {
 
 void WhiteSpaceState::handle(tokens::CharQueue& queue) {
-  takeAndPassOn(queue, tokens::Take::run, tokens::IsWhiteSpace(), "WhiteSpaceState");
+  takeAndPassOn(queue, tokens::Take::wholeRun, tokens::IsWhiteSpace(), "WhiteSpaceState");
 }
 
 }  // namespace lexrelay

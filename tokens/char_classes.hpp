@@ -8,7 +8,7 @@ namespace tokens {
 // locale. A predicate keeps its own copy of that locale, so the facet lives as long as the
 // predicate does. Made without a locale, it copies the global one: a handler makes its predicate
 // at the start of every call, so each call classifies by the global locale of that moment, even
-// in a chain built once for a whole run. A byte of none of the three (a control byte other than
+// in a chain built once for the whole report. A byte of none of the three (a control byte other than
 // white space, a byte of 128 or above under the classic rules) is taken by no handler.
 
 // Classifies characters by a locale's ctype facet: the global locale of the moment, or the one

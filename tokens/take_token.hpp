@@ -9,7 +9,7 @@ namespace tokens {
 
 // How much of the front a handler takes: punctuation never runs together, so ")" then ";" are
 // two tokens.
-enum class Take { run, oneCharacter };
+enum class Take { wholeRun, oneCharacter };
 
 // Removes a token of one class from the front of the queue and returns it; an empty text when the
 // front is not of the class or there is no front.

@@ -41,11 +41,11 @@ TEST_P(TakeToken, RemovesWhatItReturnsFromTheFrontAndNoMore) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TakeToken,
-    testing::Values(TakeCase{"RunStopsAtTheFirstCharacterOfAnotherClass", ");a;", Take::run, ");",
+    testing::Values(TakeCase{"RunStopsAtTheFirstCharacterOfAnotherClass", ");a;", Take::wholeRun, ");",
                              "a;"},
-                    TakeCase{"RunMayTakeTheWholeQueue", "();", Take::run, "();", ""},
+                    TakeCase{"RunMayTakeTheWholeQueue", "();", Take::wholeRun, "();", ""},
                     TakeCase{"OneCharacterTakesOneOfARun", ");a", Take::oneCharacter, ")", ";a"},
-                    TakeCase{"FrontOfAnotherClassGivesNothing", "a;", Take::run, "", "a;"},
+                    TakeCase{"FrontOfAnotherClassGivesNothing", "a;", Take::wholeRun, "", "a;"},
                     TakeCase{"EmptyQueueGivesNothing", "", Take::oneCharacter, "", ""}),
     testsupport::caseName<TakeCase>);
 

@@ -1,4 +1,4 @@
-#include "console/run.hpp"
+#include "console/show_report.hpp"
 
 #include <cerrno>
 #include <cstdio>
@@ -33,7 +33,7 @@ void sayWhyItFailed(std::string_view programName, std::string_view what) {
   std::cerr << programName << ": " << what << '\n';
 }
 
-// Whether every byte written in this run reached standard output. std::cout writes through C's
+// Whether every byte of the report reached standard output. std::cout writes through C's
 // stdout, which on a terminal writes each line as it ends and drops it if that fails: such a loss
 // shows only in stdout's error indicator, never in std::cout's state.
 bool reportDelivered() {
@@ -56,7 +56,7 @@ void waitForOneCharacter() {
 
 }  // namespace
 
-int run(std::string_view programName, void (*writeReport)()) {
+int showReport(std::string_view programName, void (*writeReport)()) {
   try {
     writeReport();
   } catch (const std::bad_alloc&) {
