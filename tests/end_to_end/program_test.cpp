@@ -12,7 +12,7 @@
 
 #include "case_name.hpp"
 #include "child_process.hpp"
-#include "report_lines.hpp"
+#include "expected_output.hpp"
 
 namespace {
 
@@ -39,10 +39,9 @@ struct Program {
 const std::vector<Program>& programs() {
   static const std::vector<Program> all{
       {"lexfirst", LEXFIRST_PATH, LEXFIRST_OUT_OF_MEMORY_PATH,
-       "Start checking the string: \"str.push_back('a');  \" \n\n" +
-           testsupport::fixedInputReport(),
+       testsupport::lexfirstBanner() + testsupport::fixedTextReportLines(),
        true},  // every pass builds a fresh chain of three handlers on the heap
-      {"lexrelay", LEXRELAY_PATH, LEXRELAY_OUT_OF_MEMORY_PATH, testsupport::fixedInputReport(),
+      {"lexrelay", LEXRELAY_PATH, LEXRELAY_OUT_OF_MEMORY_PATH, testsupport::fixedTextReportLines(),
        false},  // its one chain is built before the first line
   };
   return all;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace testsupport {
@@ -20,22 +21,38 @@ constexpr bool isWordByte(char c) { return isAlnumByte(c) || c == '_'; }
 // The printable 7-bit characters that are neither alphanumeric nor space; the underscore is one.
 constexpr bool isPunctByte(char c) { return c > ' ' && c < '\x7f' && !isAlnumByte(c); }
 
-constexpr bool isInNoClass(char c) {
-  return !isWhiteSpaceByte(c) && !isWordByte(c) && !isPunctByte(c);
+// What each handler takes, by the name its report lines print. The one place where the tests that
+// check any text's report know the handlers: a new handler is a new row.
+struct HandlerClass {
+  std::string_view name;
+  bool (*holds)(char);
+  bool takesOneCharacter;  // one character a token, not the whole run
+};
+
+inline constexpr std::array handlerClasses{
+    HandlerClass{"WhiteSpaceState", isWhiteSpaceByte, false},
+    HandlerClass{"AlphaState", isWordByte, false},
+    HandlerClass{"PunctState", isPunctByte, true},
+};
+
+// The row of the handler of that name; nullptr if no handler has it.
+constexpr const HandlerClass* handlerClassNamed(std::string_view name) {
+  for (const HandlerClass& handlerClass : handlerClasses) {
+    if (handlerClass.name == name) {
+      return &handlerClass;
+    }
+  }
+  return nullptr;
 }
 
-// Whether the handler named in a report line may take the character.
-constexpr bool isOfHandlerClass(std::string_view handler, char c) {
-  if (handler == "WhiteSpaceState") {
-    return isWhiteSpaceByte(c);
+// A byte that no handler takes.
+constexpr bool isInNoClass(char c) {
+  for (const HandlerClass& handlerClass : handlerClasses) {
+    if (handlerClass.holds(c)) {
+      return false;
+    }
   }
-  if (handler == "AlphaState") {
-    return isWordByte(c);
-  }
-  if (handler == "PunctState") {
-    return isPunctByte(c);
-  }
-  return false;
+  return true;
 }
 
 }  // namespace testsupport

@@ -45,27 +45,30 @@ std::vector<std::string> generatedInputs() {
 }
 
 ::testing::AssertionResult reportsRebuildInput(std::string_view input, std::string_view output) {
-  const auto reports = parseReports(output);
-  if (!reports) {
+  const auto lines = parseReportLines(output);
+  if (!lines) {
     return ::testing::AssertionFailure()
            << "output is not report lines: " << ::testing::PrintToString(std::string(output));
   }
   std::string rebuilt;
-  for (const Report& report : *reports) {
-    if (report.token.empty()) {
-      return ::testing::AssertionFailure() << report.handler << " reported an empty token";
+  for (const ReportLine& line : *lines) {
+    const HandlerClass* const handlerClass = handlerClassNamed(line.handler);
+    if (handlerClass == nullptr) {
+      return ::testing::AssertionFailure() << "no handler is called " << line.handler;
     }
-    if (report.handler == "PunctState" && report.token.size() != 1) {
+    if (line.token.empty()) {
+      return ::testing::AssertionFailure() << line.handler << " reported an empty token";
+    }
+    if (handlerClass->takesOneCharacter && line.token.size() != 1) {
       return ::testing::AssertionFailure()
-             << "PunctState took more than one character: " << report.token;
+             << line.handler << " took more than one character: " << line.token;
     }
-    const auto ofClass = [&report](char c) { return isOfHandlerClass(report.handler, c); };
-    if (!std::all_of(report.token.begin(), report.token.end(), ofClass)) {
+    if (!std::all_of(line.token.begin(), line.token.end(), handlerClass->holds)) {
       return ::testing::AssertionFailure()
-             << report.handler
-             << " took a character outside its class: " << ::testing::PrintToString(report.token);
+             << line.handler
+             << " took a character outside its class: " << ::testing::PrintToString(line.token);
     }
-    rebuilt += report.token;
+    rebuilt += line.token;
   }
   std::string expected;
   std::copy_if(input.begin(), input.end(), std::back_inserter(expected),

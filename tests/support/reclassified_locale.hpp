@@ -73,7 +73,7 @@ private:
 template <typename ReportOf>
 void expectToFollowTheGlobalLocale(ReportOf reportOf) {
   const std::string text = "a#b~q;";
-  const std::string classic = reportText({{"a", "AlphaState"},
+  const std::string classic = reportLines({{"a", "AlphaState"},
                                           {"#", "PunctState"},
                                           {"b", "AlphaState"},
                                           {"~", "PunctState"},
@@ -83,7 +83,7 @@ void expectToFollowTheGlobalLocale(ReportOf reportOf) {
   EXPECT_EQ(reportOf(text), classic) << "before the reclassified locale is global";
   {
     const GlobalLocale reclassified(reclassifiedLocale());
-    EXPECT_EQ(reportOf(text), reportText({{"a#b", "AlphaState"},
+    EXPECT_EQ(reportOf(text), reportLines({{"a#b", "AlphaState"},
                                           {"~", "WhiteSpaceState"},
                                           {"q", "PunctState"},
                                           {";", "PunctState"}}))

@@ -7,20 +7,20 @@ constexpr std::string_view tailStart = "\" is handled by ";
 constexpr std::string_view tailEnd = ".\n";
 }  // namespace
 
-std::string reportText(const std::vector<Report>& reports) {
+std::string reportLines(const std::vector<ReportLine>& lines) {
   std::string text;
-  for (const Report& report : reports) {
+  for (const ReportLine& line : lines) {
     text += '"';
-    text += report.token;
+    text += line.token;
     text += tailStart;
-    text += report.handler;
+    text += line.handler;
     text += tailEnd;
   }
   return text;
 }
 
-std::optional<std::vector<Report>> parseReports(std::string_view output) {
-  std::vector<Report> reports;
+std::optional<std::vector<ReportLine>> parseReportLines(std::string_view output) {
+  std::vector<ReportLine> lines;
   while (!output.empty()) {
     if (output.front() != '"') {
       return std::nullopt;
@@ -36,24 +36,11 @@ std::optional<std::vector<Report>> parseReports(std::string_view output) {
     if (nameEnd == std::string_view::npos) {
       return std::nullopt;
     }
-    reports.push_back({std::string(output.substr(0, tokenEnd)),
-                       std::string(output.substr(nameStart, nameEnd - nameStart))});
+    lines.push_back({std::string(output.substr(0, tokenEnd)),
+                     std::string(output.substr(nameStart, nameEnd - nameStart))});
     output.remove_prefix(nameEnd + tailEnd.size());
   }
-  return reports;
-}
-
-std::string fixedInputReport() {
-  return "\"str\" is handled by AlphaState.\n"
-         "\".\" is handled by PunctState.\n"
-         "\"push_back\" is handled by AlphaState.\n"
-         "\"(\" is handled by PunctState.\n"
-         "\"'\" is handled by PunctState.\n"
-         "\"a\" is handled by AlphaState.\n"
-         "\"'\" is handled by PunctState.\n"
-         "\")\" is handled by PunctState.\n"
-         "\";\" is handled by PunctState.\n"
-         "\"  \" is handled by WhiteSpaceState.\n";
+  return lines;
 }
 
 }  // namespace testsupport

@@ -7,22 +7,19 @@
 
 namespace testsupport {
 
-// One report line: the token and the name of the handler that took it.
-struct Report {
+// One line of a report: the token and the name of the handler that took it.
+struct ReportLine {
   std::string token;
   std::string handler;
 
-  bool operator==(const Report&) const = default;
+  bool operator==(const ReportLine&) const = default;
 };
 
-// The exact bytes the programs write for these reports, in order.
-std::string reportText(const std::vector<Report>& reports);
+// The exact bytes the programs write for these report lines, in order.
+std::string reportLines(const std::vector<ReportLine>& lines);
 
-// Splits output back into reports; nullopt unless the whole output is report lines. Tokens may
-// hold raw newlines and quotes, so the output is not split at line ends but at the tails.
-std::optional<std::vector<Report>> parseReports(std::string_view output);
-
-// The ten report lines that both programs write for their fixed input.
-std::string fixedInputReport();
+// Splits output back into report lines; nullopt unless the whole output is report lines. Tokens
+// may hold raw newlines and quotes, so the output is not split at line ends but at the tails.
+std::optional<std::vector<ReportLine>> parseReportLines(std::string_view output);
 
 }  // namespace testsupport

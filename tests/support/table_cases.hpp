@@ -16,15 +16,15 @@ namespace testsupport {
 struct PassCase {
   std::string name;
   std::string input;
-  std::vector<Report> reports;
+  std::vector<ReportLine> reports;
   std::string left;
 };
 
-// One run of the loop of passes over a whole text: the report lines and the number of passes.
+// The loop of passes over a whole text: the report lines and the number of passes.
 struct TokenizeCase {
   std::string name;
   std::string input;
-  std::vector<Report> reports;
+  std::vector<ReportLine> reports;
   std::size_t passes;
 };
 
