@@ -1,22 +1,21 @@
 // What the class design protects, checked when this file compiles: a chain is called only through
-// the interface, handlers are destroyed only through TokenState, never through the interface, no
-// handler is copied or moved out of the chain it belongs to, and a const handler gives out no
-// successor that can be changed.
+// the interface, no class derives from a handler, handlers are destroyed only through TokenState,
+// never through the interface, no handler is copied or moved out of the chain it belongs to, and
+// a const handler gives out no successor that can be changed.
 
 #include <memory>
 #include <type_traits>
 #include <utility>
 
-#include "lexfirst/alpha_state.hpp"
-#include "lexfirst/punct_state.hpp"
+#include "handlers.hpp"
 #include "lexfirst/token_state.hpp"
-#include "lexfirst/white_space_state.hpp"
 #include "tokens/char_queue.hpp"
 
 namespace {
 
 using lexfirst::ITokenState;
 using lexfirst::TokenState;
+using lexfirst_test::Handlers;
 
 // handle is public in the interface alone.
 template <typename Handler>
@@ -26,9 +25,13 @@ constexpr bool callableByAClient = requires(Handler& handler, tokens::CharQueue&
 
 static_assert(callableByAClient<ITokenState>);
 static_assert(!callableByAClient<TokenState>);
-static_assert(!callableByAClient<lexfirst::WhiteSpaceState>);
-static_assert(!callableByAClient<lexfirst::AlphaState>);
-static_assert(!callableByAClient<lexfirst::PunctState>);
+template <typename Handler>
+struct CallableByAClient : std::bool_constant<callableByAClient<Handler>> {};
+static_assert(!Handlers::any<CallableByAClient>);
+
+// What a handler does is written in its own class: none can be derived from and its private
+// handle overridden.
+static_assert(Handlers::all<std::is_final>);
 
 // Through the interface a client can neither relink the chain nor walk it.
 template <typename Handler>

@@ -20,6 +20,7 @@
 #include "table_cases.hpp"
 #include "tokens/char_queue.hpp"
 #include "tokens/input_text.hpp"
+#include "tokens/run_passes.hpp"
 
 namespace {
 
@@ -36,7 +37,7 @@ using testsupport::PassCase;
 using testsupport::PrintTo;
 using testsupport::ProbeLog;
 using testsupport::queueOf;
-using testsupport::reportText;
+using testsupport::reportLines;
 using tokens::CharQueue;
 
 // A handler as a client calls it: through the interface, as the handlers' own handle is not
@@ -59,7 +60,7 @@ TEST_P(ChainPass, TakesOneTokenWithTheFirstHandlerOfItsClass) {
 
   Dispatcher().dispatch(queue);
 
-  EXPECT_EQ(out.text(), reportText(c.reports));
+  EXPECT_EQ(out.text(), reportLines(c.reports));
   EXPECT_EQ(contentsOf(queue), c.left);
 }
 
@@ -97,11 +98,11 @@ TEST(ChainOrder, AsksWhiteSpaceThenWordThenPunctuation) {
   };
   const testsupport::GlobalLocale reclassified(testsupport::reclassifiedLocale());
 
-  EXPECT_EQ(onePassOver("@"), reportText({{"@", "WhiteSpaceState"}}))
+  EXPECT_EQ(onePassOver("@"), reportLines({{"@", "WhiteSpaceState"}}))
       << "white space must be asked before words";
-  EXPECT_EQ(onePassOver("%"), reportText({{"%", "WhiteSpaceState"}}))
+  EXPECT_EQ(onePassOver("%"), reportLines({{"%", "WhiteSpaceState"}}))
       << "white space must be asked before punctuation";
-  EXPECT_EQ(onePassOver("_"), reportText({{"_", "AlphaState"}}))
+  EXPECT_EQ(onePassOver("_"), reportLines({{"_", "AlphaState"}}))
       << "words must be asked before punctuation";
 }
 
@@ -111,7 +112,7 @@ struct PassingOnCase {
   std::string name;
   std::unique_ptr<TokenState> (*make)();
   std::string input;
-  std::vector<testsupport::Report> reports;
+  std::vector<testsupport::ReportLine> reports;
   bool passedOn;
 };
 
@@ -127,7 +128,7 @@ TEST_P(PassingOn, PassesOnOnlyWhatItDoesNotTake) {
 
   handleThroughTheInterface(*handler, queue);
 
-  EXPECT_EQ(out.text(), reportText(c.reports));
+  EXPECT_EQ(out.text(), reportLines(c.reports));
   if (c.passedOn) {
     EXPECT_EQ(log.handled, std::vector<int>{1});
     EXPECT_EQ(log.sizesSeen, std::vector<std::size_t>{c.input.size()})
@@ -163,7 +164,7 @@ struct LoneHandlerCase {
   std::string name;
   std::unique_ptr<TokenState> (*make)();
   std::string input;
-  std::vector<testsupport::Report> reports;
+  std::vector<testsupport::ReportLine> reports;
   std::string left;
 };
 
@@ -177,7 +178,7 @@ TEST_P(LoneHandler, TakesWhatItsClassHoldsAndLeavesTheRest) {
 
   handleThroughTheInterface(*handler, queue);
 
-  EXPECT_EQ(out.text(), reportText(c.reports));
+  EXPECT_EQ(out.text(), reportLines(c.reports));
   EXPECT_EQ(contentsOf(queue), c.left);
 }
 
@@ -225,9 +226,10 @@ TEST(Passes, OverTheFixedTextCallTwentyFiveHandlersAndTakeOneTokenEach) {
         ->setNext(std::make_unique<PunctState>());
     return head;
   };
-  const testsupport::RecordedPasses passes = testsupport::recordPasses(
-      tokens::inputText, log.handled,
-      [&](CharQueue& queue) { handleThroughTheInterface(*probedChain(), queue); });
+  const testsupport::RecordedPasses passes = testsupport::recordPasses(log, 1, [&] {
+    tokens::runPasses(tokens::inputText,
+                      [&](CharQueue& queue) { handleThroughTheInterface(*probedChain(), queue); });
+  });
 
   // 1: white space, 2: word, 3: punctuation.
   EXPECT_EQ(passes.called, (std::vector<std::vector<int>>{{1, 2},
@@ -241,16 +243,16 @@ TEST(Passes, OverTheFixedTextCallTwentyFiveHandlersAndTakeOneTokenEach) {
                                                           {1, 2, 3},
                                                           {1}}));
   EXPECT_EQ(passes.written, (std::vector<std::string>{
-                                reportText({{"str", "AlphaState"}}),
-                                reportText({{".", "PunctState"}}),
-                                reportText({{"push_back", "AlphaState"}}),
-                                reportText({{"(", "PunctState"}}),
-                                reportText({{"'", "PunctState"}}),
-                                reportText({{"a", "AlphaState"}}),
-                                reportText({{"'", "PunctState"}}),
-                                reportText({{")", "PunctState"}}),
-                                reportText({{";", "PunctState"}}),
-                                reportText({{"  ", "WhiteSpaceState"}}),
+                                reportLines({{"str", "AlphaState"}}),
+                                reportLines({{".", "PunctState"}}),
+                                reportLines({{"push_back", "AlphaState"}}),
+                                reportLines({{"(", "PunctState"}}),
+                                reportLines({{"'", "PunctState"}}),
+                                reportLines({{"a", "AlphaState"}}),
+                                reportLines({{"'", "PunctState"}}),
+                                reportLines({{")", "PunctState"}}),
+                                reportLines({{";", "PunctState"}}),
+                                reportLines({{"  ", "WhiteSpaceState"}}),
                             }));
 }
 

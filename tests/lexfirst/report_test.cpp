@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -10,7 +11,9 @@
 
 #include "captured_stdout.hpp"
 #include "case_name.hpp"
+#include "expected_output.hpp"
 #include "generated_inputs.hpp"
+#include "handlers.hpp"
 #include "heap_blocks.hpp"
 #include "lexfirst/alpha_state.hpp"
 #include "lexfirst/dispatcher.hpp"
@@ -29,9 +32,10 @@ namespace {
 
 using lexfirst::Dispatcher;
 using lexfirst::tokenize;
+using lexfirst_test::Handlers;
 using testsupport::CapturedStdout;
 using testsupport::HeapBlocks;
-using testsupport::reportText;
+using testsupport::reportLines;
 using testsupport::StdoutLines;
 using testsupport::TokenizeCase;
 
@@ -40,7 +44,7 @@ TEST(Tokenize, FixedTextGivesTheTenReportLinesInTenPasses) {
 
   const std::size_t passes = tokenize(Dispatcher(), tokens::inputText);
 
-  EXPECT_EQ(out.text(), testsupport::fixedInputReport());
+  EXPECT_EQ(out.text(), testsupport::fixedTextReportLines());
   EXPECT_EQ(passes, 10U);
 }
 
@@ -52,7 +56,7 @@ TEST_P(BytesInNoClass, AreDroppedWithoutAReportAndTheLoopEnds) {
 
   const std::size_t passes = tokenize(Dispatcher(), c.input);
 
-  EXPECT_EQ(out.text(), reportText(c.reports));
+  EXPECT_EQ(out.text(), reportLines(c.reports));
   EXPECT_EQ(passes, c.passes);
 }
 
@@ -95,13 +99,12 @@ TEST(Report, IsTheBannerAnEmptyLineAndTheTenReportLines) {
 
   lexfirst::writeReport();
 
-  EXPECT_EQ(out.text(), "Start checking the string: \"str.push_back('a');  \" \n\n" +
-                            testsupport::fixedInputReport());
+  EXPECT_EQ(out.text(), testsupport::lexfirstBanner() + testsupport::fixedTextReportLines());
 }
 
-// The run flushes standard output once, after the report, in console::run: a flush after a line
+// Standard output is flushed once, after the report, in console::showReport: a flush after a line
 // would make a write of each line, where a pipe or a file takes the whole report in one.
-TEST(Report, LeavesTheFlushToTheEndOfTheRun) {
+TEST(Report, IsNotFlushedWhileItIsWritten) {
   const CapturedStdout out;
 
   lexfirst::writeReport();
@@ -109,50 +112,49 @@ TEST(Report, LeavesTheFlushToTheEndOfTheRun) {
   EXPECT_EQ(out.flushes(), 0);
 }
 
-// The handlers are the only blocks of their size that a run makes, so counting blocks of that
-// size counts handlers. Each pass writes one line, so what had been built and destroyed when each
-// line was written tells how long each chain lived.
+// The handlers are the only blocks of their sizes that the report makes, so counting blocks of
+// those sizes counts handlers. Each pass writes one line, so what had been built and destroyed
+// when each line was written tells how long each chain lived.
 TEST(Report, EveryPassBuildsThreeHandlersAndDestroysThemAllBeforeTheNextPass) {
-  static_assert(sizeof(lexfirst::WhiteSpaceState) == sizeof(lexfirst::AlphaState) &&
-                sizeof(lexfirst::AlphaState) == sizeof(lexfirst::PunctState));
   constexpr std::size_t passes = 10;
+  constexpr std::size_t chainLength = Handlers::count;
   // Handlers built and destroyed so far, as each line was written.
   std::vector<std::pair<std::size_t, std::size_t>> seen;
   seen.reserve(2 + passes);
   {
-    const HeapBlocks handlers(sizeof(lexfirst::AlphaState));
+    const HeapBlocks handlers(Handlers::sizes);
     const StdoutLines out([&seen, &handlers](const std::string& /*line*/) {
       seen.emplace_back(handlers.made(), handlers.freed());
     });
 
     lexfirst::writeReport();
 
-    EXPECT_EQ(handlers.made(), 3 * passes);
-    EXPECT_EQ(handlers.freed(), 3 * passes);
+    EXPECT_EQ(handlers.made(), chainLength * passes);
+    EXPECT_EQ(handlers.freed(), chainLength * passes);
   }
 
   // None before the banner and its empty line are out; then pass k has built the k-th chain and
   // destroyed all those before it when its line is written.
   std::vector<std::pair<std::size_t, std::size_t>> expected{{0, 0}, {0, 0}};
   for (std::size_t pass = 1; pass <= passes; ++pass) {
-    expected.emplace_back(3 * pass, 3 * (pass - 1));
+    expected.emplace_back(chainLength * pass, chainLength * (pass - 1));
   }
   EXPECT_EQ(seen, expected) << "(handlers built, handlers destroyed) as each line was written";
 }
 
-// The Dispatcher has no fields, so the run's one Dispatcher is a one-byte block, and no other block
-// of a run has that size. Where a Dispatcher lives leaves no other trace that a test can see
-// without state added to the program; should something else come to allocate one byte, this test
-// fails and says so, rather than passing by chance.
-TEST(Report, MakesOneDispatcherOnTheHeapForTheWholeRun) {
+// The Dispatcher has no fields, so the report's one Dispatcher is a one-byte block, and no other
+// block of the report has that size. Where a Dispatcher lives leaves no other trace that a test
+// can see without state added to the program; should something else come to allocate one byte,
+// this test fails and says so, rather than passing by chance.
+TEST(Report, MakesOneDispatcherOnTheHeapAndAsksItForEveryPass) {
   static_assert(sizeof(lexfirst::Dispatcher) == 1);
   const CapturedStdout out;
-  const HeapBlocks dispatchers(sizeof(lexfirst::Dispatcher));
+  const HeapBlocks dispatchers(std::array{sizeof(lexfirst::Dispatcher)});
 
   lexfirst::writeReport();
 
   EXPECT_EQ(dispatchers.made(), 1U)
-      << "one-byte blocks made: the run's Dispatcher, and nothing else";
+      << "one-byte blocks made: the report's Dispatcher, and nothing else";
   EXPECT_EQ(dispatchers.freed(), 1U);
 }
 

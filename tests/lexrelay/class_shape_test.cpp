@@ -1,14 +1,14 @@
 // What the class design protects, checked when this file compiles: a handler is safely destroyed
-// through TokenState, no handler is copied or moved out of the chain it belongs to, a successor
-// never turns into a handler by an implicit conversion, only the white space handler ends a
-// chain, no successor is set after construction, and a const handler gives out no successor that
-// can be changed. The copy and move checks ask the concrete handlers, since no
-// abstract class can be copied or moved whatever it declares.
+// through TokenState, no class derives from a handler, no handler is copied or moved out of the
+// chain it belongs to, a successor never turns into a handler by an implicit conversion, only the
+// white space handler ends a chain, no successor is set after construction, and a const handler
+// gives out no successor that can be changed.
 
 #include <memory>
 #include <type_traits>
 #include <utility>
 
+#include "handlers.hpp"
 #include "lexrelay/alpha_state.hpp"
 #include "lexrelay/punct_state.hpp"
 #include "lexrelay/token_state.hpp"
@@ -20,17 +20,25 @@ using lexrelay::AlphaState;
 using lexrelay::PunctState;
 using lexrelay::TokenState;
 using lexrelay::WhiteSpaceState;
+using lexrelay_test::Handlers;
 
 static_assert(std::has_virtual_destructor_v<TokenState>);
+
+// What a handler does is written in its own class: none can be derived from and its handle
+// overridden.
+static_assert(Handlers::all<std::is_final>);
 
 template <typename Handler>
 constexpr bool staysInItsChain =
     !std::is_copy_constructible_v<Handler> && !std::is_copy_assignable_v<Handler> &&
     !std::is_move_constructible_v<Handler> && !std::is_move_assignable_v<Handler>;
 
-static_assert(staysInItsChain<WhiteSpaceState>);
-static_assert(staysInItsChain<AlphaState>);
-static_assert(staysInItsChain<PunctState>);
+// The type traits call an abstract class never copy- or move-constructible, whatever it declares,
+// so construction is asked of the concrete handlers, and assignment of the base as well.
+static_assert(!std::is_copy_assignable_v<TokenState> && !std::is_move_assignable_v<TokenState>);
+template <typename Handler>
+struct StaysInItsChain : std::bool_constant<staysInItsChain<Handler>> {};
+static_assert(Handlers::all<StaysInItsChain>);
 
 // A handler is built from its successor only when asked for by name: a std::unique_ptr that
 // converted on its own would make a handler where a successor was meant.

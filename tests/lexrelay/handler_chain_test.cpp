@@ -10,6 +10,7 @@
 #include "lexrelay/alpha_state.hpp"
 #include "lexrelay/chain.hpp"
 #include "lexrelay/punct_state.hpp"
+#include "lexrelay/report.hpp"
 #include "lexrelay/token_state.hpp"
 #include "lexrelay/white_space_state.hpp"
 #include "probe_log.hpp"
@@ -34,7 +35,7 @@ using testsupport::PassCase;
 using testsupport::PrintTo;
 using testsupport::ProbeLog;
 using testsupport::queueOf;
-using testsupport::reportText;
+using testsupport::reportLines;
 using tokens::CharQueue;
 
 template <typename Handler>
@@ -55,7 +56,7 @@ TEST_P(ChainPass, LetsEveryHandlerActOnceOnWhatTheOnesBeforeLeft) {
 
   head->handle(queue);
 
-  EXPECT_EQ(out.text(), reportText(c.reports));
+  EXPECT_EQ(out.text(), reportLines(c.reports));
   EXPECT_EQ(contentsOf(queue), c.left);
 }
 
@@ -101,11 +102,11 @@ TEST(ChainOrder, AsksPunctuationThenWordThenWhiteSpace) {
   };
   const testsupport::GlobalLocale reclassified(testsupport::reclassifiedLocale());
 
-  EXPECT_EQ(onePassOver("@"), reportText({{"@", "AlphaState"}}))
+  EXPECT_EQ(onePassOver("@"), reportLines({{"@", "AlphaState"}}))
       << "words must be asked before white space";
-  EXPECT_EQ(onePassOver("%"), reportText({{"%", "PunctState"}}))
+  EXPECT_EQ(onePassOver("%"), reportLines({{"%", "PunctState"}}))
       << "punctuation must be asked before white space";
-  EXPECT_EQ(onePassOver("_"), reportText({{"_", "PunctState"}}))
+  EXPECT_EQ(onePassOver("_"), reportLines({{"_", "PunctState"}}))
       << "punctuation must be asked before words";
 }
 
@@ -130,7 +131,7 @@ struct PassingOnCase {
   std::string name;
   std::unique_ptr<TokenState> (*make)(std::unique_ptr<TokenState>);
   std::string input;
-  std::vector<testsupport::Report> reports;
+  std::vector<testsupport::ReportLine> reports;
 };
 
 class PassingOn : public testing::TestWithParam<PassingOnCase> {};
@@ -144,7 +145,7 @@ TEST_P(PassingOn, CallsTheSuccessorWithWhatIsLeft) {
 
   handler->handle(queue);
 
-  EXPECT_EQ(out.text(), reportText(c.reports));
+  EXPECT_EQ(out.text(), reportLines(c.reports));
   EXPECT_EQ(log.handled, std::vector<int>{1});
   EXPECT_EQ(log.sizesSeen, std::vector<std::size_t>{queue.size()});
 }
@@ -165,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct LoneHandlerCase {
   std::string name;
   std::string input;
-  std::vector<testsupport::Report> reports;
+  std::vector<testsupport::ReportLine> reports;
   std::string left;
 };
 
@@ -179,7 +180,7 @@ TEST_P(LoneHandler, TakesWhatItsClassHoldsAndLeavesTheRest) {
 
   handler.handle(queue);
 
-  EXPECT_EQ(out.text(), reportText(c.reports));
+  EXPECT_EQ(out.text(), reportLines(c.reports));
   EXPECT_EQ(contentsOf(queue), c.left);
 }
 
@@ -191,9 +192,10 @@ INSTANTIATE_TEST_SUITE_P(
                         "WhiteSpaceTakesItsRun", " \tx", {{" \t", "WhiteSpaceState"}}, "x"}),
     testsupport::caseName<LoneHandlerCase>);
 
-// The passes over the fixed text, through one chain of the program's three handlers in the
-// program's order (ChainOrder holds that the program's chain has it) with a probe before each: the
-// probes show that each pass calls all three, and the report lines what each pass took.
+// The program's own passes over the fixed text, lexrelay::tokenize, through one chain of the
+// program's three handlers in the program's order (ChainOrder holds that the program's chain has
+// it) with a probe before each: the probes show that each pass calls all three, and the report
+// lines what each pass took.
 TEST(Passes, OverTheFixedTextCallEveryHandlerInEachOfSevenPasses) {
   ProbeLog log;
   const auto head =
@@ -202,19 +204,21 @@ TEST(Passes, OverTheFixedTextCallEveryHandlerInEachOfSevenPasses) {
                                        log, 2,
                                        std::make_unique<AlphaState>(std::make_unique<ProbeState>(
                                            log, 3, std::make_unique<WhiteSpaceState>())))));
+  std::size_t passCount = 0;
   const testsupport::RecordedPasses passes = testsupport::recordPasses(
-      tokens::inputText, log.handled, [&](CharQueue& queue) { head->handle(queue); });
+      log, 1, [&] { passCount = lexrelay::tokenize(*head, tokens::inputText); });
 
+  EXPECT_EQ(passCount, 7U);
   // 1: punctuation, 2: word, 3: white space.
   EXPECT_EQ(passes.called, std::vector<std::vector<int>>(7, {1, 2, 3}));
   EXPECT_EQ(passes.written, (std::vector<std::string>{
-                                reportText({{"str", "AlphaState"}}),
-                                reportText({{".", "PunctState"}, {"push_back", "AlphaState"}}),
-                                reportText({{"(", "PunctState"}}),
-                                reportText({{"'", "PunctState"}, {"a", "AlphaState"}}),
-                                reportText({{"'", "PunctState"}}),
-                                reportText({{")", "PunctState"}}),
-                                reportText({{";", "PunctState"}, {"  ", "WhiteSpaceState"}}),
+                                reportLines({{"str", "AlphaState"}}),
+                                reportLines({{".", "PunctState"}, {"push_back", "AlphaState"}}),
+                                reportLines({{"(", "PunctState"}}),
+                                reportLines({{"'", "PunctState"}, {"a", "AlphaState"}}),
+                                reportLines({{"'", "PunctState"}}),
+                                reportLines({{")", "PunctState"}}),
+                                reportLines({{";", "PunctState"}, {"  ", "WhiteSpaceState"}}),
                             }));
 }
 

@@ -9,7 +9,9 @@
 
 #include "captured_stdout.hpp"
 #include "case_name.hpp"
+#include "expected_output.hpp"
 #include "generated_inputs.hpp"
+#include "handlers.hpp"
 #include "heap_blocks.hpp"
 #include "lexrelay/alpha_state.hpp"
 #include "lexrelay/chain.hpp"
@@ -24,9 +26,10 @@
 namespace {
 
 using lexrelay::tokenize;
+using lexrelay_test::Handlers;
 using testsupport::CapturedStdout;
 using testsupport::HeapBlocks;
-using testsupport::reportText;
+using testsupport::reportLines;
 using testsupport::StdoutLines;
 using testsupport::TokenizeCase;
 
@@ -36,7 +39,7 @@ TEST(Tokenize, FixedTextGivesTheTenReportLinesInSevenPasses) {
 
   const std::size_t passes = tokenize(*head, tokens::inputText);
 
-  EXPECT_EQ(out.text(), testsupport::fixedInputReport());
+  EXPECT_EQ(out.text(), testsupport::fixedTextReportLines());
   EXPECT_EQ(passes, 7U);
 }
 
@@ -49,7 +52,7 @@ TEST(Tokenize, OneChainServesManyTexts) {
 
   EXPECT_EQ(
       out.text(),
-      reportText(
+      reportLines(
           {{"a", "AlphaState"}, {";", "PunctState"}, {"_", "PunctState"}, {"b", "AlphaState"}}));
 }
 
@@ -62,7 +65,7 @@ TEST_P(BytesInNoClass, AreDroppedWithoutAReportAndTheLoopEnds) {
 
   const std::size_t passes = tokenize(*head, c.input);
 
-  EXPECT_EQ(out.text(), reportText(c.reports));
+  EXPECT_EQ(out.text(), reportLines(c.reports));
   EXPECT_EQ(passes, c.passes);
 }
 
@@ -102,12 +105,12 @@ TEST(Report, IsTheTenReportLinesAlone) {
 
   lexrelay::writeReport();
 
-  EXPECT_EQ(out.text(), testsupport::fixedInputReport());
+  EXPECT_EQ(out.text(), testsupport::fixedTextReportLines());
 }
 
-// The run flushes standard output once, after the report, in console::run: a flush after a line
+// Standard output is flushed once, after the report, in console::showReport: a flush after a line
 // would make a write of each line, where a pipe or a file takes the whole report in one.
-TEST(Report, LeavesTheFlushToTheEndOfTheRun) {
+TEST(Report, IsNotFlushedWhileItIsWritten) {
   const CapturedStdout out;
 
   lexrelay::writeReport();
@@ -115,29 +118,27 @@ TEST(Report, LeavesTheFlushToTheEndOfTheRun) {
   EXPECT_EQ(out.flushes(), 0);
 }
 
-// The handlers are the only blocks of their size that a run makes, so counting blocks of that
-// size counts handlers; what had been built and destroyed when each line was written shows that
-// the passes run through the one chain built before them.
+// The handlers are the only blocks of their sizes that the report makes, so counting blocks of
+// those sizes counts handlers; what had been built and destroyed when each line was written shows
+// that the passes go through the one chain built before them.
 TEST(Report, BuildsThreeHandlersOnceAndNoneWhileThePassesRun) {
-  static_assert(sizeof(lexrelay::WhiteSpaceState) == sizeof(lexrelay::AlphaState) &&
-                sizeof(lexrelay::AlphaState) == sizeof(lexrelay::PunctState));
   constexpr std::size_t lines = 10;
   // Handlers built and destroyed so far, as each line was written.
   std::vector<std::pair<std::size_t, std::size_t>> seen;
   seen.reserve(lines);
   {
-    const HeapBlocks handlers(sizeof(lexrelay::AlphaState));
+    const HeapBlocks handlers(Handlers::sizes);
     const StdoutLines out([&seen, &handlers](const std::string& /*line*/) {
       seen.emplace_back(handlers.made(), handlers.freed());
     });
 
     lexrelay::writeReport();
 
-    EXPECT_EQ(handlers.made(), 3U);
-    EXPECT_EQ(handlers.freed(), 3U) << "the chain must be destroyed at the end of the run";
+    EXPECT_EQ(handlers.made(), Handlers::count);
+    EXPECT_EQ(handlers.freed(), Handlers::count) << "the chain must be destroyed once the report is written";
   }
 
-  EXPECT_EQ(seen, (std::vector<std::pair<std::size_t, std::size_t>>(lines, {3, 0})))
+  EXPECT_EQ(seen, (std::vector<std::pair<std::size_t, std::size_t>>(lines, {Handlers::count, 0})))
       << "(handlers built, handlers destroyed) as each line was written";
 }
 

@@ -3,6 +3,7 @@
 
 #include "heap_blocks.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <new>
@@ -16,12 +17,16 @@ namespace {
 HeapBlocks* counting = nullptr;
 }  // namespace
 
-HeapBlocks::HeapBlocks(std::size_t size) : blockSize(size) { counting = this; }
+// The sizes are copied before counting starts, so their own block is never counted.
+HeapBlocks::HeapBlocks(std::span<const std::size_t> sizes)
+    : blockSizes(sizes.begin(), sizes.end()) {
+  counting = this;
+}
 
 HeapBlocks::~HeapBlocks() { counting = nullptr; }
 
 void HeapBlocks::onMade(void* block, std::size_t size) noexcept {
-  if (size != blockSize) {
+  if (std::find(blockSizes.begin(), blockSizes.end(), size) == blockSizes.end()) {
     return;
   }
   ++madeCount;

@@ -2,16 +2,18 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
+#include <vector>
 
 namespace testsupport {
 
-// Counts, while it lives, the heap blocks of one size that are made and freed: given the size of
-// a chain's handlers, how many handlers a run builds and destroys, and when. The test program's
-// own operator new and delete (heap_blocks.cpp) tell it of every block; a block made before it
-// began is not counted when freed. One at a time.
+// Counts, while it lives, the heap blocks of the given sizes that are made and freed: given the
+// sizes of a chain's handlers, how many handlers a program's report builds and destroys, and
+// when. The test program's own operator new and delete (heap_blocks.cpp) tell it of every block;
+// a block made before it began is not counted when freed. One at a time.
 class HeapBlocks {
 public:
-  explicit HeapBlocks(std::size_t size);
+  explicit HeapBlocks(std::span<const std::size_t> sizes);
   ~HeapBlocks();
 
   HeapBlocks(const HeapBlocks&) = delete;
@@ -30,7 +32,7 @@ private:
   // More live blocks than this go uncounted when freed, which a test then sees as a leak.
   static constexpr std::size_t liveAtMost = 256;
 
-  std::size_t blockSize;
+  std::vector<std::size_t> blockSizes;
   std::size_t madeCount = 0;
   std::size_t freedCount = 0;
   std::array<void*, liveAtMost> live{};  // the counted blocks not freed yet

@@ -1,14 +1,13 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <concepts>
-#include <cstddef>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "captured_stdout.hpp"
-#include "tokens/char_queue.hpp"
-#include "tokens/run_passes.hpp"
+#include "probe_log.hpp"
+#include "stdout_lines.hpp"
 
 namespace testsupport {
 
@@ -18,21 +17,34 @@ struct RecordedPasses {
   std::vector<std::string> written;
 };
 
-// Runs the loop of passes over a text, each pass one call of `onePass` on a chain with probes in
-// it, and records each pass: the ids that the probes add to `handled`, their log's list of calls,
-// and what it writes to std::cout.
-template <std::invocable<tokens::CharQueue&> OnePass>
-RecordedPasses recordPasses(std::string_view text, std::vector<int>& handled, OnePass onePass) {
-  RecordedPasses passes;
-  const CapturedStdout out;
-  tokens::runPasses(text, [&](tokens::CharQueue& queue) {
-    handled.clear();
-    const std::size_t writtenBefore = out.text().size();
-    onePass(queue);
-    passes.called.push_back(handled);
-    passes.written.push_back(out.text().substr(writtenBefore));
-  });
-  return passes;
+// Calls `passes`, which runs passes over a text through a chain headed by the probe `headId`, so
+// that every pass begins with a call of that probe, and splits into passes what the probes logged
+// in `log` and the lines written to std::cout. Lines are split at newlines, so no token of the
+// text may hold one.
+template <std::invocable Passes>
+RecordedPasses recordPasses(const ProbeLog& log, int headId, Passes passes) {
+  RecordedPasses recorded;
+  {
+    const StdoutLines lines([&](const std::string& line) {
+      const auto passesBegun = static_cast<std::size_t>(
+          std::count(log.handled.begin(), log.handled.end(), headId));
+      if (passesBegun == 0) {
+        ADD_FAILURE() << "a line was written before the first pass: " << line;
+        return;
+      }
+      recorded.written.resize(std::max(recorded.written.size(), passesBegun));
+      recorded.written.back() += line + '\n';
+    });
+    passes();
+  }
+  for (const int id : log.handled) {
+    if (id == headId || recorded.called.empty()) {
+      recorded.called.emplace_back();
+    }
+    recorded.called.back().push_back(id);
+  }
+  recorded.written.resize(recorded.called.size());
+  return recorded;
 }
 
 }  // namespace testsupport
