@@ -5,14 +5,11 @@
 namespace tokens {
 
 // The three character classes, each a predicate that classifies through the ctype facet of a
-// locale. A predicate keeps its own copy of that locale, so the facet lives as long as the
-// predicate does. Made without a locale, it copies the global one: a handler makes its predicate
-// at the start of every call, so each call classifies by the global locale of that moment, even
-// in a chain built once for the whole report. A byte of none of the three (a control byte other than
-// white space, a byte of 128 or above under the classic rules) is taken by no handler.
+// locale it keeps: the global locale of the moment it is made, or the one given. Under the classic
+// rules a control byte other than white space, or a byte of 128 or above, is in none of the three.
 
-// Classifies characters by a locale's ctype facet: the global locale of the moment, or the one
-// given. The facet belongs to the locale, so the locale is kept with it.
+// Classifies characters by a locale's ctype facet. The facet belongs to the locale, so the locale
+// is kept with it.
 class LocaleClassifier {
 public:
   LocaleClassifier() : facet(&std::use_facet<std::ctype<char>>(locale)) {}
