@@ -135,7 +135,8 @@ TEST(Report, BuildsThreeHandlersOnceAndNoneWhileThePassesRun) {
     lexrelay::writeReport();
 
     EXPECT_EQ(handlers.made(), Handlers::count);
-    EXPECT_EQ(handlers.freed(), Handlers::count) << "the chain must be destroyed once the report is written";
+    EXPECT_EQ(handlers.freed(), Handlers::count)
+        << "the chain must be destroyed once the report is written";
   }
 
   EXPECT_EQ(seen, (std::vector<std::pair<std::size_t, std::size_t>>(lines, {Handlers::count, 0})))

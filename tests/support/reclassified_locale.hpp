@@ -74,19 +74,19 @@ template <typename ReportOf>
 void expectToFollowTheGlobalLocale(ReportOf reportOf) {
   const std::string text = "a#b~q;";
   const std::string classic = reportLines({{"a", "AlphaState"},
-                                          {"#", "PunctState"},
-                                          {"b", "AlphaState"},
-                                          {"~", "PunctState"},
-                                          {"q", "AlphaState"},
-                                          {";", "PunctState"}});
+                                           {"#", "PunctState"},
+                                           {"b", "AlphaState"},
+                                           {"~", "PunctState"},
+                                           {"q", "AlphaState"},
+                                           {";", "PunctState"}});
 
   EXPECT_EQ(reportOf(text), classic) << "before the reclassified locale is global";
   {
     const GlobalLocale reclassified(reclassifiedLocale());
     EXPECT_EQ(reportOf(text), reportLines({{"a#b", "AlphaState"},
-                                          {"~", "WhiteSpaceState"},
-                                          {"q", "PunctState"},
-                                          {";", "PunctState"}}))
+                                           {"~", "WhiteSpaceState"},
+                                           {"q", "PunctState"},
+                                           {";", "PunctState"}}))
         << "while the reclassified locale is global";
   }
   EXPECT_EQ(reportOf(text), classic) << "after the classic locale is back";

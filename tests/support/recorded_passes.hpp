@@ -26,8 +26,8 @@ RecordedPasses recordPasses(const ProbeLog& log, int headId, Passes passes) {
   RecordedPasses recorded;
   {
     const StdoutLines lines([&](const std::string& line) {
-      const auto passesBegun = static_cast<std::size_t>(
-          std::count(log.handled.begin(), log.handled.end(), headId));
+      const auto passesBegun =
+          static_cast<std::size_t>(std::count(log.handled.begin(), log.handled.end(), headId));
       if (passesBegun == 0) {
         ADD_FAILURE() << "a line was written before the first pass: " << line;
         return;

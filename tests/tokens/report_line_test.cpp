@@ -44,8 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "\"a\0b\" is handled by AlphaState.\n"s}),
     testsupport::caseName<LineCase>);
 
-// Counts the writes that reach it. Given to std::cout synchronised with C's stdio, as a program leaves
-// it, each would be an fwrite of its own.
+// Counts the writes that reach it. Given to std::cout synchronised with C's stdio, as a program
+// leaves it, each would be an fwrite of its own.
 class WriteCounter : public std::streambuf {
 public:
   [[nodiscard]] int count() const { return writes; }

@@ -41,8 +41,8 @@ TEST_P(TakeToken, RemovesWhatItReturnsFromTheFrontAndNoMore) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TakeToken,
-    testing::Values(TakeCase{"RunStopsAtTheFirstCharacterOfAnotherClass", ");a;", Take::wholeRun, ");",
-                             "a;"},
+    testing::Values(TakeCase{"RunStopsAtTheFirstCharacterOfAnotherClass", ");a;", Take::wholeRun,
+                             ");", "a;"},
                     TakeCase{"RunMayTakeTheWholeQueue", "();", Take::wholeRun, "();", ""},
                     TakeCase{"OneCharacterTakesOneOfARun", ");a", Take::oneCharacter, ")", ";a"},
                     TakeCase{"FrontOfAnotherClassGivesNothing", "a;", Take::wholeRun, "", "a;"},
