@@ -1,5 +1,5 @@
-// Each program run as a real process, the way a user starts it from a console, with its standard
-// streams of every kind the program may meet.
+// Each program started as a real process, the way a user starts it from a console, with its
+// standard streams of every kind the program may meet.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "case_name.hpp"
 #include "child_process.hpp"
 #include "expected_output.hpp"
+#include "process_probes.hpp"
 
 namespace {
 
@@ -31,18 +32,20 @@ struct Program {
   std::string path;
   std::string outOfMemoryPath;  // the same program with an allocator that fails on demand
   std::string output;           // everything it writes for its fixed input
-  // Whether it allocates between one report line and the next whatever way a line is written, so
-  // that some run out of memory keeps part of the report.
-  bool allocatesBetweenReportLines;
+  // Whether its design makes it allocate between one report line and the next, whatever way a line
+  // is written: then, with allocations failing from some number on, part of the report is out when
+  // memory runs out.
+  bool allocatesBetweenLinesByDesign;
 };
 
 const std::vector<Program>& programs() {
   static const std::vector<Program> all{
       {"lexfirst", LEXFIRST_PATH, LEXFIRST_OUT_OF_MEMORY_PATH,
        testsupport::lexfirstBanner() + testsupport::fixedTextReportLines(),
-       true},  // every pass builds a fresh chain of three handlers on the heap
+       true},  // it builds a fresh chain of three handlers for every pass
       {"lexrelay", LEXRELAY_PATH, LEXRELAY_OUT_OF_MEMORY_PATH, testsupport::fixedTextReportLines(),
-       false},  // its one chain is built before the first line
+       false},  // it builds its one chain before the first line: whether it allocates between
+                // lines depends only on how a line is written
   };
   return all;
 }
@@ -62,9 +65,9 @@ std::string programAndLaunchName(const testing::TestParamInfo<Row>& row) {
 
 // Launches that must all end the same, at once: the whole report, nothing on standard error,
 // status 0.
-class ProgramRun : public testing::TestWithParam<std::tuple<Program, Launch>> {};
+class ProgramLaunch : public testing::TestWithParam<std::tuple<Program, Launch>> {};
 
-TEST_P(ProgramRun, WritesExactlyItsReportAndExitsZero) {
+TEST_P(ProgramLaunch, WritesExactlyItsReportAndExitsZero) {
   const auto& [program, launch] = GetParam();
   ChildProcess child(program.path, launch.options);
 
@@ -76,7 +79,7 @@ TEST_P(ProgramRun, WritesExactlyItsReportAndExitsZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Programs, ProgramRun,
+    Programs, ProgramLaunch,
     testing::Combine(
         testing::ValuesIn(programs()),
         testing::Values(
@@ -89,18 +92,26 @@ INSTANTIATE_TEST_SUITE_P(
             Launch{"IgnoringArguments",
                    {.arguments = {"--help", "x y"},
                     .streams = SeparateStreams{ChildStdin::endOfFile, ChildStdout::pipe}}})),
-    programAndLaunchName<ProgramRun::ParamType>);
+    programAndLaunchName<ProgramLaunch::ParamType>);
 
-// Pipes on standard input, the second left non-blocking as an earlier program may leave it.
-class ProgramWaitingOnAPipe : public testing::TestWithParam<std::tuple<Program, Launch>> {};
+// A pipe on standard input that the test holds open, with standard output on a pipe too, and the
+// system call that the program must sleep in while it waits on that pipe for a character, as
+// testsupport::blockedSystemCall describes it.
+struct PipeLaunch {
+  std::string name;
+  ChildOptions options;
+  std::string waitsIn;
+};
+
+class ProgramWaitingOnAPipe : public testing::TestWithParam<std::tuple<Program, PipeLaunch>> {};
 
 // A process blocked in a read or a poll sleeps, one that tries again and again is always running
 // or ready to run, however busy the processor it shares: sampled through a second of waiting, the
 // child's scheduler state tells them apart. A wait that sleeps but wakes on a timer to look again
 // is asleep at almost every sample and uses little processor time, yet wakes the machine at every
 // tick: its count of voluntary context switches over the second shows it. Its processor time adds
-// a check over the whole run, not only at the samples, and load can only lower it, never fail a
-// run that sleeps.
+// a check over the whole time the program is up, not only at the samples, and load can only lower
+// it, never fail a program that sleeps.
 TEST_P(ProgramWaitingOnAPipe, ShowsItsReportThenSleepsUntilItHasReadACharacter) {
   constexpr int samples = 10;
   constexpr long wakeUpsAtMost = 2;  // a wait on a 10 ms timer wakes about a hundred times
@@ -108,11 +119,13 @@ TEST_P(ProgramWaitingOnAPipe, ShowsItsReportThenSleepsUntilItHasReadACharacter) 
   ChildProcess child(program.path, launch.options);
 
   EXPECT_EQ(child.readStdout(program.output.size()), program.output);
-  const long switchesBefore = child.voluntaryContextSwitches();
-  EXPECT_EQ(child.schedulerStates(samples, std::chrono::seconds(1)), std::string(samples, 'S'))
+  const long switchesBefore = testsupport::voluntaryContextSwitches(child.processId());
+  EXPECT_EQ(testsupport::schedulerStates(child.processId(), samples, std::chrono::seconds(1)),
+            std::string(samples, 'S'))
       << "once its report is out, the program must wait for a key, asleep at every sample "
          "(S: asleep; R: running or ready to run, as a spinning wait is; Z: exited)";
-  EXPECT_LE(child.voluntaryContextSwitches() - switchesBefore, wakeUpsAtMost)
+  EXPECT_LE(testsupport::voluntaryContextSwitches(child.processId()) - switchesBefore,
+            wakeUpsAtMost)
       << "a waiting program must sleep until there is something to read, not wake to look";
 
   child.writeStdin("q");
@@ -123,6 +136,37 @@ TEST_P(ProgramWaitingOnAPipe, ShowsItsReportThenSleepsUntilItHasReadACharacter) 
   EXPECT_EQ(exit.err, "");
   EXPECT_EQ(child.unreadStdin(), 0U) << "the character waited for must be read, not only seen";
   EXPECT_LT(exit.cpuTime, std::chrono::milliseconds(250)) << "a wait must sleep, not spin";
+}
+
+// The report leaves in one write, however many lines it has: each write is a system call of its
+// own, and one more wake-up of whoever reads at the other end.
+TEST_P(ProgramWaitingOnAPipe, WritesItsWholeReportInOneWrite) {
+  const auto& [program, launch] = GetParam();
+  ChildProcess child(program.path, launch.options);
+  ASSERT_EQ(child.readStdout(program.output.size()), program.output);
+
+  // The count is read once the program waits: the test may have the bytes from the pipe before the
+  // write call that put them there is counted, on its way out.
+  const std::string waitingIn = testsupport::blockedSystemCall(child.processId());
+  EXPECT_EQ(testsupport::writeSystemCalls(child.processId()), 1)
+      << "the report must leave in one write; counted while the program waits in " << waitingIn;
+
+  child.writeStdin("q");
+  EXPECT_EQ(child.finish().status, 0);
+}
+
+// Sleeping through a second, as ShowsItsReportThenSleepsUntilItHasReadACharacter checks, does not
+// tell a wait with no end from one with a long timeout; the system call that the program is blocked
+// in does, with its arguments.
+TEST_P(ProgramWaitingOnAPipe, WaitsInASystemCallWithNoTimeout) {
+  const auto& [program, launch] = GetParam();
+  ChildProcess child(program.path, launch.options);
+  ASSERT_EQ(child.readStdout(program.output.size()), program.output);
+
+  EXPECT_EQ(testsupport::blockedSystemCall(child.processId()), launch.waitsIn);
+
+  child.writeStdin("q");
+  EXPECT_EQ(child.finish().status, 0);
 }
 
 TEST_P(ProgramWaitingOnAPipe, EndsTheWaitAtEndOfInput) {
@@ -144,9 +188,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Combine(
         testing::ValuesIn(programs()),
         testing::Values(
-            Launch{"Blocking", {.streams = SeparateStreams{ChildStdin::pipe, ChildStdout::pipe}}},
-            Launch{"NonBlocking",
-                   {.streams = SeparateStreams{ChildStdin::nonBlockingPipe, ChildStdout::pipe}}})),
+            // getchar's read blocks until a character comes.
+            PipeLaunch{"Blocking",
+                       {.streams = SeparateStreams{ChildStdin::pipe, ChildStdout::pipe}},
+                       "read of descriptor 0"},
+            // Left non-blocking, as an earlier program may leave it, the read fails at once; the
+            // program must then wait for its input to be readable, with no timeout.
+            PipeLaunch{"NonBlocking",
+                       {.streams = SeparateStreams{ChildStdin::nonBlockingPipe, ChildStdout::pipe}},
+                       "poll of 1 descriptor with no timeout"})),
     programAndLaunchName<ProgramWaitingOnAPipe::ParamType>);
 
 // A terminal for both standard streams, as when a user starts the program from a console.
@@ -197,12 +247,13 @@ INSTANTIATE_TEST_SUITE_P(
                                                            ChildStdout::hungUpTerminal}}})),
     programAndLaunchName<ProgramLosingItsOutput::ParamType>);
 
-// Runs the program with an allocator that fails from allocation number `first` on, standard input
-// open and silent, so that a failing run that waited for a key would hang. Returns nullopt if no
-// allocation failed: the whole report came, and one character ended the wait as in any run.
-// Otherwise checks that the run failed as it must: status 1, of the report only what was written
-// before the failure, and the message on standard error, which where standard error joins standard
-// output must come after that part of the report; returns how much of the report was written.
+// Starts the program with an allocator that fails from allocation number `first` on, standard
+// input open and silent, so that a program that failed yet waited for a key would hang. Returns
+// nullopt if no allocation failed: the whole report came, and one character ended the wait as
+// always. Otherwise checks that the program failed as it must: status 1, of the report only what
+// was written before the failure, and the message on standard error, which where standard error
+// joins standard output must come after that part of the report; returns how much of the report was
+// written.
 std::optional<std::size_t> reportWrittenBeforeFailure(const Program& program, ChildOptions options,
                                                       int first) {
   SCOPED_TRACE("allocations fail from number " + std::to_string(first) + " on");
@@ -237,19 +288,20 @@ TEST_P(ProgramOutOfMemory, EndsWithStatusOneAndSaysSoWhicheverAllocationFails) {
   while (const std::optional<std::size_t> written =
              reportWrittenBeforeFailure(program, launch.options, first)) {
     ASSERT_FALSE(HasFailure());
-    ASSERT_LT(first, allocationsAtMost) << "the run makes more allocations than expected";
+    ASSERT_LT(first, allocationsAtMost) << "the program makes more allocations than expected";
     partlyWritten = partlyWritten || *written > 0;
     ++first;
   }
-  EXPECT_GT(first, 1) << "the run must allocate, so that failing the first allocation fails it";
-  if (program.allocatesBetweenReportLines) {
-    EXPECT_TRUE(partlyWritten) << "memory must run out after part of the report in some run";
+  EXPECT_GT(first, 1) << "the program must allocate, so that failing the first allocation fails it";
+  if (program.allocatesBetweenLinesByDesign) {
+    EXPECT_TRUE(partlyWritten)
+        << "for some first failing allocation, memory must run out after part of the report";
   }
 }
 
 // Standard error apart, and joining standard output as on a terminal. Through a pipe, though: C's
 // stdout holds all that was written until it is flushed there, where a terminal lets each line out
-// as it ends, so the message must flush the report before it in every run that wrote some.
+// as it ends, so the message must flush the report before it whenever some of it was written.
 INSTANTIATE_TEST_SUITE_P(
     Programs, ProgramOutOfMemory,
     testing::Combine(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -37,22 +38,14 @@ inline constexpr std::array handlerClasses{
 
 // The row of the handler of that name; nullptr if no handler has it.
 constexpr const HandlerClass* handlerClassNamed(std::string_view name) {
-  for (const HandlerClass& handlerClass : handlerClasses) {
-    if (handlerClass.name == name) {
-      return &handlerClass;
-    }
-  }
-  return nullptr;
+  const auto* const found = std::ranges::find(handlerClasses, name, &HandlerClass::name);
+  return found == handlerClasses.end() ? nullptr : found;
 }
 
 // A byte that no handler takes.
 constexpr bool isInNoClass(char c) {
-  for (const HandlerClass& handlerClass : handlerClasses) {
-    if (handlerClass.holds(c)) {
-      return false;
-    }
-  }
-  return true;
+  return std::ranges::none_of(
+      handlerClasses, [c](const HandlerClass& handlerClass) { return handlerClass.holds(c); });
 }
 
 }  // namespace testsupport

@@ -74,16 +74,14 @@ public:
 
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
-  FileDescriptor(FileDescriptor&& other) noexcept : owned(other.release()) {}
+  FileDescriptor(FileDescriptor&& other) noexcept : owned(std::exchange(other.owned, -1)) {}
   FileDescriptor& operator=(FileDescriptor&& other) noexcept {
-    reset(other.release());
+    reset(std::exchange(other.owned, -1));
     return *this;
   }
 
   [[nodiscard]] int get() const noexcept { return owned; }
-
-  // Gives up the descriptor without closing it.
-  [[nodiscard]] int release() noexcept { return std::exchange(owned, -1); }
+  [[nodiscard]] bool isOpen() const noexcept { return owned >= 0; }
 
   // Closes the descriptor held, if any, and holds `fd` instead.
   void reset(int fd = -1) noexcept;
@@ -107,22 +105,16 @@ public:
   ChildProcess(ChildProcess&&) = delete;
   ChildProcess& operator=(ChildProcess&&) = delete;
 
-  // Reads standard output until it holds at least `size` bytes, it closes, or patience runs out.
+  // The child's process id, for a look at it from outside. Refused once the child is reaped: the
+  // id may then name another process.
+  [[nodiscard]] pid_t processId() const;
+
+  // Reads standard output, and standard error along with it, until standard output holds at least
+  // `size` bytes, it closes, or patience runs out.
   std::string readStdout(std::size_t size);
 
   // Whether the child is still running after watching it for the whole window.
   bool keepsRunningFor(std::chrono::milliseconds window);
-
-  // The child's scheduler state, sampled `samples` times at even steps over `window`, one letter
-  // a sample as Linux's /proc/PID/stat gives it: S asleep in a wait, R running or ready to run, Z
-  // exited. Unlike processor time, it tells a wait that sleeps from one that spins however few
-  // turns on a processor the child gets.
-  [[nodiscard]] std::string schedulerStates(int samples, std::chrono::milliseconds window) const;
-
-  // How many times so far the child has given up the processor to wait, as Linux's
-  // /proc/PID/status counts them: a wait that sleeps until it is woken adds one when it wakes,
-  // one that wakes on a timer adds one at every tick, however little it then runs.
-  [[nodiscard]] long voluntaryContextSwitches() const;
 
   void writeStdin(std::string_view bytes);
 
@@ -136,6 +128,11 @@ public:
   ChildExit finish();
 
 private:
+  // Reads what has come on both outputs, once either has something, with one wait over both: a
+  // child blocked on a full pipe of one is never left waiting while the test waits on the other.
+  // False once both have ended or nothing came before the deadline.
+  bool readSomeOutput(std::chrono::steady_clock::time_point deadline);
+
   std::optional<int> reap(std::chrono::steady_clock::time_point deadline);
 
   // The test's ends of the child's standard streams, where it has them.
