@@ -18,12 +18,10 @@ public:
   virtual void handle(tokens::CharQueue& queue) = 0;
 
 protected:
-  // Handlers are owned and destroyed as TokenState, never through this interface, so the
-  // destructor is protected and non-virtual: deleting through an ITokenState* does not compile.
+  // Handlers are destroyed as TokenState: deleting one through an ITokenState* does not compile.
   ~ITokenState() = default;
-  // A declared destructor leaves no implicit move and only a deprecated implicit copy, so all four
-  // are declared, protected: derived classes decide for themselves (TokenState deletes them), and
-  // no ITokenState& can be assigned from another, slicing both.
+  // Declared, as a declared destructor leaves no implicit move, and protected, so that no
+  // ITokenState& can be assigned from another; TokenState deletes them.
   ITokenState() = default;
   ITokenState(const ITokenState&) = default;
   ITokenState& operator=(const ITokenState&) = default;

@@ -5,8 +5,7 @@
 
 namespace tokens {
 
-// The line is assembled first and written with one insertion: each insertion into std::cout,
-// synchronised with C's stdio, is an fwrite of its own.
+// Assembled first and written with one insertion, as each insertion is an fwrite of its own.
 void writeReportLine(std::string_view token, std::string_view handlerName) {
   constexpr std::string_view between = "\" is handled by ";
   constexpr std::string_view end = ".\n";

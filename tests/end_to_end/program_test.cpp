@@ -141,6 +141,9 @@ TEST_P(ProgramWaitingOnAPipe, ShowsItsReportThenSleepsUntilItHasReadACharacter) 
 // The report leaves in one write, however many lines it has: each write is a system call of its
 // own, and one more wake-up of whoever reads at the other end.
 TEST_P(ProgramWaitingOnAPipe, WritesItsWholeReportInOneWrite) {
+  if (LEXCHAINS_SANITIZED_PROGRAMS) {
+    GTEST_SKIP() << "AddressSanitizer's runtime makes write calls of its own, to a pipe it keeps";
+  }
   const auto& [program, launch] = GetParam();
   ChildProcess child(program.path, launch.options);
   ASSERT_EQ(child.readStdout(program.output.size()), program.output);

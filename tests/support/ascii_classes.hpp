@@ -38,14 +38,16 @@ inline constexpr std::array handlerClasses{
 
 // The row of the handler of that name; nullptr if no handler has it.
 constexpr const HandlerClass* handlerClassNamed(std::string_view name) {
-  const auto* const found = std::ranges::find(handlerClasses, name, &HandlerClass::name);
+  const auto* const found =
+      std::find_if(handlerClasses.begin(), handlerClasses.end(),
+                   [name](const HandlerClass& handlerClass) { return handlerClass.name == name; });
   return found == handlerClasses.end() ? nullptr : found;
 }
 
 // A byte that no handler takes.
 constexpr bool isInNoClass(char c) {
-  return std::ranges::none_of(
-      handlerClasses, [c](const HandlerClass& handlerClass) { return handlerClass.holds(c); });
+  return std::none_of(handlerClasses.begin(), handlerClasses.end(),
+                      [c](const HandlerClass& handlerClass) { return handlerClass.holds(c); });
 }
 
 }  // namespace testsupport

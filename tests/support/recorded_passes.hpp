@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <concepts>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -37,11 +39,11 @@ RecordedPasses recordPasses(const ProbeLog& log, int headId, Passes passes) {
     });
     passes();
   }
-  for (const int id : log.handled) {
-    if (id == headId || recorded.called.empty()) {
+  for (const int probeId : log.handled) {
+    if (probeId == headId || recorded.called.empty()) {
       recorded.called.emplace_back();
     }
-    recorded.called.back().push_back(id);
+    recorded.called.back().push_back(probeId);
   }
   recorded.written.resize(recorded.called.size());
   return recorded;
