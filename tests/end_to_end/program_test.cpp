@@ -32,20 +32,13 @@ struct Program {
   std::string path;
   std::string outOfMemoryPath;  // the same program with an allocator that fails on demand
   std::string output;           // everything it writes for its fixed input
-  // Whether its design makes it allocate between one report line and the next, whatever way a line
-  // is written: then, with allocations failing from some number on, part of the report is out when
-  // memory runs out.
-  bool allocatesBetweenLinesByDesign;
 };
 
 const std::vector<Program>& programs() {
   static const std::vector<Program> all{
       {"lexfirst", LEXFIRST_PATH, LEXFIRST_OUT_OF_MEMORY_PATH,
-       testsupport::lexfirstBanner() + testsupport::fixedTextReportLines(),
-       true},  // it builds a fresh chain of three handlers for every pass
-      {"lexrelay", LEXRELAY_PATH, LEXRELAY_OUT_OF_MEMORY_PATH, testsupport::fixedTextReportLines(),
-       false},  // it builds its one chain before the first line: whether it allocates between
-                // lines depends only on how a line is written
+       testsupport::lexfirstBanner() + testsupport::fixedTextReportLines()},
+      {"lexrelay", LEXRELAY_PATH, LEXRELAY_OUT_OF_MEMORY_PATH, testsupport::fixedTextReportLines()},
   };
   return all;
 }
@@ -296,10 +289,10 @@ TEST_P(ProgramOutOfMemory, EndsWithStatusOneAndSaysSoWhicheverAllocationFails) {
     ++first;
   }
   EXPECT_GT(first, 1) << "the program must allocate, so that failing the first allocation fails it";
-  if (program.allocatesBetweenLinesByDesign) {
-    EXPECT_TRUE(partlyWritten)
-        << "for some first failing allocation, memory must run out after part of the report";
-  }
+  // Each report line is assembled in a string on the heap, so some allocation comes after part of
+  // the report in both programs (and lexfirst builds a chain for every pass, too).
+  EXPECT_TRUE(partlyWritten)
+      << "for some first failing allocation, memory must run out after part of the report";
 }
 
 // Standard error apart, and joining standard output as on a terminal. Through a pipe, though: C's
