@@ -26,8 +26,8 @@ constexpr bool callableByAClient = requires(Handler& handler, tokens::CharQueue&
 static_assert(callableByAClient<ITokenState>);
 static_assert(!callableByAClient<TokenState>);
 template <typename Handler>
-struct CallableByAClient : std::bool_constant<callableByAClient<Handler>> {};
-static_assert(!Handlers::any<CallableByAClient>);
+struct HiddenFromAClient : std::bool_constant<!callableByAClient<Handler>> {};
+static_assert(Handlers::all<HiddenFromAClient>);
 
 // What a handler does is written in its own class: none can be derived from and its private
 // handle overridden.

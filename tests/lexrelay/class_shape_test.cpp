@@ -29,15 +29,14 @@ static_assert(std::has_virtual_destructor_v<TokenState>);
 static_assert(Handlers::all<std::is_final>);
 
 template <typename Handler>
-constexpr bool staysInItsChain =
-    !std::is_copy_constructible_v<Handler> && !std::is_copy_assignable_v<Handler> &&
-    !std::is_move_constructible_v<Handler> && !std::is_move_assignable_v<Handler>;
+struct StaysInItsChain
+    : std::bool_constant<
+          !std::is_copy_constructible_v<Handler> && !std::is_copy_assignable_v<Handler> &&
+          !std::is_move_constructible_v<Handler> && !std::is_move_assignable_v<Handler>> {};
 
 // The type traits call an abstract class never copy- or move-constructible, whatever it declares,
 // so construction is asked of the concrete handlers, and assignment of the base as well.
 static_assert(!std::is_copy_assignable_v<TokenState> && !std::is_move_assignable_v<TokenState>);
-template <typename Handler>
-struct StaysInItsChain : std::bool_constant<staysInItsChain<Handler>> {};
 static_assert(Handlers::all<StaysInItsChain>);
 
 // A handler is built from its successor only when asked for by name: a std::unique_ptr that

@@ -14,8 +14,6 @@ struct HandlerList {
 
   template <template <typename> typename Trait>
   static constexpr bool all = (Trait<Handler>::value && ...);
-  template <template <typename> typename Trait>
-  static constexpr bool any = (Trait<Handler>::value || ...);
 };
 
 }  // namespace testsupport
