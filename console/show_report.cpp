@@ -34,8 +34,8 @@ void sayWhyItFailed(std::string_view programName, std::string_view what) {
 }
 
 // Whether every byte of the report reached standard output. std::cout writes through C's
-// stdout, which on a terminal writes each line as it ends and drops it if that fails: such a loss
-// shows only in stdout's error indicator, never in std::cout's state.
+// stdout, which on a terminal writes each line as it ends; a line lost there may show in stdout's
+// error indicator alone, as it does for lexfirst's report on a terminal that hung up.
 bool reportDelivered() {
   std::cout.flush();  // which flushes C's stdout as well
   return std::cout && std::ferror(stdout) == 0;

@@ -1,8 +1,10 @@
 // What the class design protects, checked when this file compiles: a chain is called only through
 // the interface, no class derives from a handler, handlers are destroyed only through TokenState,
-// never through the interface, no handler is copied or moved out of the chain it belongs to, and
-// a const handler gives out no successor that can be changed.
+// never through the interface, no handler is copied or moved out of the chain it belongs to, a
+// handler takes ownership of its successor and lends it out without, and a const handler gives out
+// no successor that can be changed.
 
+#include <concepts>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -60,6 +62,14 @@ static_assert(!std::is_copy_assignable_v<TokenState>);
 static_assert(!std::is_move_constructible_v<TokenState>);
 static_assert(!std::is_move_assignable_v<TokenState>);
 
+// setNext takes the successor it owns as a std::unique_ptr, never as a plain pointer, and lends it
+// back as a plain pointer, as getNext does.
+template <typename Successor>
+constexpr bool linksFrom = requires(TokenState& handler, Successor successor) {
+  { handler.setNext(std::move(successor)) } -> std::same_as<TokenState*>;
+};
+
+static_assert(linksFrom<std::unique_ptr<TokenState>> && !linksFrom<TokenState*>);
 static_assert(
     std::is_same_v<decltype(std::declval<const TokenState&>().getNext()), const TokenState*>);
 static_assert(std::is_same_v<decltype(std::declval<TokenState&>().getNext()), TokenState*>);

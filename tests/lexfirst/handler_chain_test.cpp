@@ -24,6 +24,7 @@
 
 namespace {
 
+using namespace std::string_literals;
 using lexfirst::AlphaState;
 using lexfirst::Dispatcher;
 using lexfirst::ITokenState;
@@ -104,6 +105,18 @@ TEST(ChainOrder, AsksWhiteSpaceThenWordThenPunctuation) {
       << "white space must be asked before punctuation";
   EXPECT_EQ(onePassOver("_"), reportLines({{"_", "AlphaState"}}))
       << "words must be asked before punctuation";
+}
+
+// No class holds NUL under the classic rules. Where a locale puts it in one, the program's chain
+// writes the token that holds it whole, not cut short at the NUL as a C string would be.
+TEST(TokenHoldingNul, IsWrittenWhole) {
+  const testsupport::GlobalLocale reclassified(testsupport::reclassifiedLocale());
+  CharQueue queue = queueOf("a\0b;"s);
+  const CapturedStdout out;
+
+  Dispatcher().dispatch(queue);
+
+  EXPECT_EQ(out.text(), reportLines({{"a\0b"s, "AlphaState"}}));
 }
 
 // One handler with a probe as its successor: it passes on exactly what it does not take, and
@@ -212,10 +225,10 @@ TEST(PlainTokenState, ForwardsTheSameQueueToItsSuccessor) {
   EXPECT_EQ(contentsOf(queue), "x");
 }
 
-// The passes over the fixed text, through the program's three handlers in the program's order
+// The passes over the fixed text, through the program's handlers in the program's order
 // (ChainOrder holds that the Dispatcher's chain has it) with a probe before each: the probes show
 // which handlers each pass calls, and the report lines what each pass took.
-TEST(Passes, OverTheFixedTextCallTwentyFiveHandlersAndTakeOneTokenEach) {
+TEST(Passes, OverTheFixedTextStopAtTheFirstHandlerThatTakesAToken) {
   ProbeLog log;
   const auto probedChain = [&log] {
     auto head = std::make_unique<ProbeState>(log, 1);
@@ -302,6 +315,21 @@ TEST_F(Linking, ReplacingTheSuccessorDestroysTheOldOneOnceAndKeepsTheNew) {
 
   head.reset();
   EXPECT_EQ(destroyed(), (std::vector<int>{2, 1, 3}));
+}
+
+// A successor that setNext replaces is destroyed before setNext returns, not with its argument once
+// the caller's whole statement is done: relinked twice in one expression, the old successors die
+// in the order they were replaced.
+TEST_F(Linking, SetNextDestroysTheSuccessorItReplacesBeforeItReturns) {
+  auto head = probe(1);
+  auto second = probe(2);
+  second->setNext(probe(3));
+  auto third = probe(4);
+  third->setNext(probe(5));
+
+  head->setNext(std::move(second))->setNext(std::move(third))->setNext(probe(6));
+
+  EXPECT_EQ(destroyed(), (std::vector<int>{3, 5}));
 }
 
 TEST(Ownership, DestroyingTheHeadDestroysEveryHandlerExactlyOnce) {

@@ -115,22 +115,22 @@ TEST(Report, IsNotFlushedWhileItIsWritten) {
 // The handlers are the only blocks of their sizes that the report makes, so counting blocks of
 // those sizes counts handlers. Each pass writes one line, so what had been built and destroyed
 // when each line was written tells how long each chain lived.
-TEST(Report, EveryPassBuildsThreeHandlersAndDestroysThemAllBeforeTheNextPass) {
+TEST(Report, EveryPassBuildsAChainAndDestroysItBeforeTheNextPass) {
   constexpr std::size_t passes = 10;
   constexpr std::size_t chainLength = Handlers::count;
   // Handlers built and destroyed so far, as each line was written.
   std::vector<std::pair<std::size_t, std::size_t>> seen;
   seen.reserve(2 + passes);
   {
-    const HeapBlocks handlers(Handlers::sizes);
-    const StdoutLines out([&seen, &handlers](const std::string& /*line*/) {
-      seen.emplace_back(handlers.made(), handlers.freed());
+    const HeapBlocks handlerBlocks(Handlers::sizes);
+    const StdoutLines out([&seen, &handlerBlocks](const std::string& /*line*/) {
+      seen.emplace_back(handlerBlocks.made(), handlerBlocks.freed());
     });
 
     lexfirst::writeReport();
 
-    EXPECT_EQ(handlers.made(), chainLength * passes);
-    EXPECT_EQ(handlers.freed(), chainLength * passes);
+    EXPECT_EQ(handlerBlocks.made(), chainLength * passes);
+    EXPECT_EQ(handlerBlocks.freed(), chainLength * passes);
   }
 
   // None before the banner and its empty line are out; then pass k has built the k-th chain and
@@ -143,10 +143,10 @@ TEST(Report, EveryPassBuildsThreeHandlersAndDestroysThemAllBeforeTheNextPass) {
 }
 
 // The Dispatcher has no fields, so the report's one Dispatcher is a one-byte block, and no other
-// block of the report has that size. Where a Dispatcher lives leaves no other trace that a test
-// can see without state added to the program; should something else come to allocate one byte,
-// this test fails and says so, rather than passing by chance.
-TEST(Report, MakesOneDispatcherOnTheHeapAndAsksItForEveryPass) {
+// block of the report has that size. Where a Dispatcher lives, and which one a pass asks, leave no
+// other trace that a test can see without state added to the program; should something else come
+// to allocate one byte, this test fails and says so, rather than passing by chance.
+TEST(Report, MakesOneDispatcherOnTheHeap) {
   static_assert(sizeof(lexfirst::Dispatcher) == 1);
   const CapturedStdout out;
   const HeapBlocks dispatchers(std::array{sizeof(lexfirst::Dispatcher)});

@@ -1,8 +1,9 @@
 // What the class design protects, checked when this file compiles: a handler is safely destroyed
 // through TokenState, no class derives from a handler, no handler is copied or moved out of the
-// chain it belongs to, a successor never turns into a handler by an implicit conversion, only the
-// white space handler ends a chain, no successor is set after construction, and a const handler
-// gives out no successor that can be changed.
+// chain it belongs to, a handler takes ownership of its successor, as a std::unique_ptr and never
+// by an implicit conversion, only the white space handler is built without naming a successor, no
+// successor is set after construction, and a const handler gives out no successor that can be
+// changed.
 
 #include <memory>
 #include <type_traits>
@@ -39,18 +40,20 @@ struct StaysInItsChain
 static_assert(!std::is_copy_assignable_v<TokenState> && !std::is_move_assignable_v<TokenState>);
 static_assert(Handlers::all<StaysInItsChain>);
 
-// A handler is built from its successor only when asked for by name: a std::unique_ptr that
-// converted on its own would make a handler where a successor was meant.
+// A handler takes the successor it owns as a std::unique_ptr, never as a plain pointer, and is
+// built from it only when asked for by name: a std::unique_ptr that converted on its own would
+// make a handler where a successor was meant.
 template <typename Handler>
-constexpr bool takesItsSuccessorExplicitly =
+constexpr bool ownsItsSuccessorFromAUniquePtrByName =
     std::is_constructible_v<Handler, std::unique_ptr<TokenState>> &&
+    !std::is_constructible_v<Handler, TokenState*> &&
     !std::is_convertible_v<std::unique_ptr<TokenState>, Handler>;
 
-static_assert(takesItsSuccessorExplicitly<AlphaState>);
-static_assert(takesItsSuccessorExplicitly<PunctState>);
+static_assert(ownsItsSuccessorFromAUniquePtrByName<AlphaState>);
+static_assert(ownsItsSuccessorFromAUniquePtrByName<PunctState>);
 
-// The word and punctuation handlers are always given a successor; the white space handler, the
-// last of the chain, never is.
+// The word and punctuation handlers cannot be built without naming a successor (a null one would
+// end the chain there); the white space handler, the last of the chain, never has one.
 static_assert(!std::is_default_constructible_v<AlphaState>);
 static_assert(!std::is_default_constructible_v<PunctState>);
 static_assert(std::is_default_constructible_v<WhiteSpaceState>);

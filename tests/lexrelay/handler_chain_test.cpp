@@ -24,6 +24,7 @@
 
 namespace {
 
+using namespace std::string_literals;
 using lexrelay::AlphaState;
 using lexrelay::PunctState;
 using lexrelay::TokenState;
@@ -63,7 +64,7 @@ TEST_P(ChainPass, LetsEveryHandlerActOnceOnWhatTheOnesBeforeLeft) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChainPass,
     testing::Values(
-        PassCase{"AllThreeReportInChainOrder",
+        PassCase{"PunctuationWordAndWhiteSpaceReportInChainOrder",
                  ".a ",
                  {{".", "PunctState"}, {"a", "AlphaState"}, {" ", "WhiteSpaceState"}},
                  ""},
@@ -108,6 +109,19 @@ TEST(ChainOrder, AsksPunctuationThenWordThenWhiteSpace) {
       << "punctuation must be asked before white space";
   EXPECT_EQ(onePassOver("_"), reportLines({{"_", "PunctState"}}))
       << "punctuation must be asked before words";
+}
+
+// No class holds NUL under the classic rules. Where a locale puts it in one, the program's chain
+// writes the token that holds it whole, not cut short at the NUL as a C string would be.
+TEST(TokenHoldingNul, IsWrittenWhole) {
+  const auto head = lexrelay::buildChain();
+  const testsupport::GlobalLocale reclassified(testsupport::reclassifiedLocale());
+  CharQueue queue = queueOf("a\0b;"s);
+  const CapturedStdout out;
+
+  head->handle(queue);
+
+  EXPECT_EQ(out.text(), reportLines({{"a\0b"s, "AlphaState"}}));
 }
 
 // The program's chain, handler by handler: the types show the order, and the last has no
@@ -193,8 +207,8 @@ INSTANTIATE_TEST_SUITE_P(
     testsupport::caseName<LoneHandlerCase>);
 
 // The program's own passes over the fixed text, lexrelay::tokenize, through one chain of the
-// program's three handlers in the program's order (ChainOrder holds that the program's chain has
-// it) with a probe before each: the probes show that each pass calls all three, and the report
+// program's handlers in the program's order (ChainOrder holds that the program's chain has it)
+// with a probe before each: the probes show that each pass calls every handler, and the report
 // lines what each pass took.
 TEST(Passes, OverTheFixedTextCallEveryHandlerInEachOfSevenPasses) {
   ProbeLog log;

@@ -121,21 +121,21 @@ TEST(Report, IsNotFlushedWhileItIsWritten) {
 // The handlers are the only blocks of their sizes that the report makes, so counting blocks of
 // those sizes counts handlers; what had been built and destroyed when each line was written shows
 // that the passes go through the one chain built before them.
-TEST(Report, BuildsThreeHandlersOnceAndNoneWhileThePassesRun) {
+TEST(Report, BuildsOneChainBeforeThePassesAndNoHandlerWhileTheyRun) {
   constexpr std::size_t lines = 10;
   // Handlers built and destroyed so far, as each line was written.
   std::vector<std::pair<std::size_t, std::size_t>> seen;
   seen.reserve(lines);
   {
-    const HeapBlocks handlers(Handlers::sizes);
-    const StdoutLines out([&seen, &handlers](const std::string& /*line*/) {
-      seen.emplace_back(handlers.made(), handlers.freed());
+    const HeapBlocks handlerBlocks(Handlers::sizes);
+    const StdoutLines out([&seen, &handlerBlocks](const std::string& /*line*/) {
+      seen.emplace_back(handlerBlocks.made(), handlerBlocks.freed());
     });
 
     lexrelay::writeReport();
 
-    EXPECT_EQ(handlers.made(), Handlers::count);
-    EXPECT_EQ(handlers.freed(), Handlers::count)
+    EXPECT_EQ(handlerBlocks.made(), Handlers::count);
+    EXPECT_EQ(handlerBlocks.freed(), Handlers::count)
         << "the chain must be destroyed once the report is written";
   }
 

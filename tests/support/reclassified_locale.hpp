@@ -12,12 +12,12 @@
 
 namespace testsupport {
 
-// A character classification that agrees with the classic one but for five characters. Three
-// are given the classes of another: '#' those of a letter, '~' those of a space and 'q' those of
-// punctuation. Two are given the classes of two others at once, so that a chain's order decides
-// which handler takes them: '@' those of a letter and a space, '%' those of punctuation and a
-// space. Building entries from whole table entries keeps every class bit consistent, whatever bits
-// the standard library's masks combine.
+// A character classification that agrees with the classic one but for the characters below.
+// Some are given the classes of another: '#' and NUL those of a letter, '~' those of a space and
+// 'q' those of punctuation. Two are given the classes of two others at once, so that a chain's
+// order decides which handler takes them: '@' those of a letter and a space, '%' those of
+// punctuation and a space. Building entries from whole table entries keeps every class bit
+// consistent, whatever bits the standard library's masks combine.
 class ReclassifiedCtype final : public std::ctype<char> {
 public:
   ReclassifiedCtype() : std::ctype<char>(table().data()) {}
@@ -31,6 +31,7 @@ private:
         return entries.at(static_cast<unsigned char>(c));
       };
       classesOf('#') = classesOf('a');
+      classesOf('\0') = classesOf('a');
       classesOf('~') = classesOf(' ');
       classesOf('q') = classesOf('!');
       const auto both = [&classesOf](char one, char other) {

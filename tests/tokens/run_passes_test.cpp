@@ -18,13 +18,15 @@ using testsupport::PrintTo;
 
 // A pass that takes every 'a' at the front, one at a time, and nothing else, and records what
 // the queue held whenever it was called. Called far more often than any text here needs, it
-// fails the test: the loop of passes would never end.
+// fails the test: the loop of passes would never end. It counts its own calls, so its call
+// operator is not const, as a pass's need not be.
 struct RecordingPass {
   static constexpr std::size_t callsAtMost = 100;
   std::vector<std::string>* seen;
+  std::size_t calls = 0;
 
-  void operator()(tokens::CharQueue& queue) const {
-    if (seen->size() == callsAtMost) {
+  void operator()(tokens::CharQueue& queue) {
+    if (++calls > callsAtMost) {
       throw std::runtime_error("the loop of passes does not end");
     }
     seen->push_back(contentsOf(queue));
