@@ -4,9 +4,9 @@
 
 namespace tokens {
 
-// The three character classes, each a predicate that classifies through the ctype facet of a
-// locale it keeps: the global locale of the moment it is made, or the one given. Under the classic
-// rules a control byte other than white space, or a byte of 128 or above, is in none of the three.
+// The character classes, each a predicate that classifies through the ctype facet of a locale it
+// keeps: the global locale of the moment it is made, or the one given. Under the classic rules a
+// control byte other than white space, or a byte of 128 or above, is in none of them.
 
 // Classifies characters by a locale's ctype facet. The facet belongs to the locale, so the locale
 // is kept with it.

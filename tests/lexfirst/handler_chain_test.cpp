@@ -50,7 +50,7 @@ std::unique_ptr<TokenState> make() {
   return std::make_unique<Handler>();
 }
 
-// One pass of the program's chain, white space, word, punctuation, over the front of a queue.
+// One pass of the program's chain over the front of a queue.
 
 class ChainPass : public testing::TestWithParam<PassCase> {};
 

@@ -44,8 +44,7 @@ std::unique_ptr<TokenState> make(std::unique_ptr<TokenState> successor) {
   return std::make_unique<Handler>(std::move(successor));
 }
 
-// One pass of the program's chain, punctuation, word, white space: each handler acts once, in
-// that order.
+// One pass of the program's chain: each handler acts once, in chain order.
 
 class ChainPass : public testing::TestWithParam<PassCase> {};
 
