@@ -1,8 +1,8 @@
 // What the class design protects, checked when this file compiles: a chain is called only through
 // the interface, no class derives from a handler, handlers are destroyed only through TokenState,
 // never through the interface, no handler is copied or moved out of the chain it belongs to, a
-// handler takes ownership of its successor and lends it out without, and a const handler gives out
-// no successor that can be changed.
+// handler is given its successor as a std::unique_ptr and lends it out as a plain pointer, and a
+// const handler gives out no successor that can be changed.
 
 #include <concepts>
 #include <memory>
@@ -70,6 +70,7 @@ constexpr bool linksFrom = requires(TokenState& handler, Successor successor) {
 };
 
 static_assert(linksFrom<std::unique_ptr<TokenState>> && !linksFrom<TokenState*>);
+
 static_assert(
     std::is_same_v<decltype(std::declval<const TokenState&>().getNext()), const TokenState*>);
 static_assert(std::is_same_v<decltype(std::declval<TokenState&>().getNext()), TokenState*>);

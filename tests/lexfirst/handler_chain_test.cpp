@@ -322,14 +322,13 @@ TEST_F(Linking, ReplacingTheSuccessorDestroysTheOldOneOnceAndKeepsTheNew) {
 // in the order they were replaced.
 TEST_F(Linking, SetNextDestroysTheSuccessorItReplacesBeforeItReturns) {
   auto head = probe(1);
-  auto second = probe(2);
-  second->setNext(probe(3));
-  auto third = probe(4);
-  third->setNext(probe(5));
+  head->setNext(probe(2));
+  auto second = probe(3);
+  second->setNext(probe(4));
 
-  head->setNext(std::move(second))->setNext(std::move(third))->setNext(probe(6));
+  head->setNext(std::move(second))->setNext(nullptr);
 
-  EXPECT_EQ(destroyed(), (std::vector<int>{3, 5}));
+  EXPECT_EQ(destroyed(), (std::vector<int>{2, 4}));
 }
 
 TEST(Ownership, DestroyingTheHeadDestroysEveryHandlerExactlyOnce) {

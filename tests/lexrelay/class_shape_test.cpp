@@ -1,7 +1,7 @@
 // What the class design protects, checked when this file compiles: a handler is safely destroyed
 // through TokenState, no class derives from a handler, no handler is copied or moved out of the
-// chain it belongs to, a handler takes ownership of its successor, as a std::unique_ptr and never
-// by an implicit conversion, only the white space handler is built without naming a successor, no
+// chain it belongs to, a handler is given its successor as a std::unique_ptr and never by an
+// implicit conversion, only the white space handler is built without naming a successor, no
 // successor is set after construction, and a const handler gives out no successor that can be
 // changed.
 
@@ -44,13 +44,13 @@ static_assert(Handlers::all<StaysInItsChain>);
 // built from it only when asked for by name: a std::unique_ptr that converted on its own would
 // make a handler where a successor was meant.
 template <typename Handler>
-constexpr bool ownsItsSuccessorFromAUniquePtrByName =
+constexpr bool takesItsSuccessorAsAUniquePtrByName =
     std::is_constructible_v<Handler, std::unique_ptr<TokenState>> &&
     !std::is_constructible_v<Handler, TokenState*> &&
     !std::is_convertible_v<std::unique_ptr<TokenState>, Handler>;
 
-static_assert(ownsItsSuccessorFromAUniquePtrByName<AlphaState>);
-static_assert(ownsItsSuccessorFromAUniquePtrByName<PunctState>);
+static_assert(takesItsSuccessorAsAUniquePtrByName<AlphaState>);
+static_assert(takesItsSuccessorAsAUniquePtrByName<PunctState>);
 
 // The word and punctuation handlers cannot be built without naming a successor (a null one would
 // end the chain there); the white space handler, the last of the chain, never has one.

@@ -22,7 +22,7 @@ using testsupport::PrintTo;
 // operator is not const, as a pass's need not be.
 struct RecordingPass {
   static constexpr std::size_t callsAtMost = 100;
-  std::vector<std::string>* seen;
+  std::vector<std::string>* seen = nullptr;
   std::size_t calls = 0;
 
   void operator()(tokens::CharQueue& queue) {
