@@ -86,8 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         PassCase{"EmptyQueueIsLeftAlone", "", {}, ""}),
     testsupport::caseName<PassCase>);
 
-// Under the classic rules only the underscore is in two classes, so the output cannot show
-// whether white space is asked before the others. The reclassified locale adds a byte that is both
+// Under the classic rules white space shares no character with another class, so the output
+// cannot show where white space is asked. The reclassified locale adds a byte that is both
 // a letter and a space, and one that is both punctuation and a space: the handler that takes each
 // is the earlier of its two in the chain that the program's Dispatcher builds.
 TEST(ChainOrder, AsksWhiteSpaceThenWordThenPunctuation) {
@@ -226,8 +226,8 @@ TEST(PlainTokenState, ForwardsTheSameQueueToItsSuccessor) {
 }
 
 // The passes over the fixed text, through the program's handlers in the program's order
-// (ChainOrder holds that the Dispatcher's chain has it) with a probe before each: the probes show
-// which handlers each pass calls, and the report lines what each pass took.
+// (ChainOrder and ChainPass hold that the Dispatcher's chain has it) with a probe before each: the
+// probes show which handlers each pass calls, and the report lines what each pass took.
 TEST(Passes, OverTheFixedTextStopAtTheFirstHandlerThatTakesAToken) {
   ProbeLog log;
   const auto probedChain = [&log] {

@@ -52,8 +52,8 @@ constexpr bool takesItsSuccessorAsAUniquePtrByName =
 static_assert(takesItsSuccessorAsAUniquePtrByName<AlphaState>);
 static_assert(takesItsSuccessorAsAUniquePtrByName<PunctState>);
 
-// The word and punctuation handlers cannot be built without naming a successor (a null one would
-// end the chain there); the white space handler, the last of the chain, never has one.
+// Every handler but the white space handler, the last of the chain, is built from a successor
+// named (a null one would end the chain there); the white space handler never has one.
 static_assert(!std::is_default_constructible_v<AlphaState>);
 static_assert(!std::is_default_constructible_v<PunctState>);
 static_assert(std::is_default_constructible_v<WhiteSpaceState>);

@@ -2,11 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "captured_stdout.hpp"
 #include "case_name.hpp"
+#include "handlers.hpp"
 #include "lexrelay/alpha_state.hpp"
 #include "lexrelay/chain.hpp"
 #include "lexrelay/punct_state.hpp"
@@ -29,6 +31,7 @@ using lexrelay::AlphaState;
 using lexrelay::PunctState;
 using lexrelay::TokenState;
 using lexrelay::WhiteSpaceState;
+using lexrelay_test::Handlers;
 using lexrelay_test::ProbeState;
 using testsupport::CapturedStdout;
 using testsupport::contentsOf;
@@ -88,8 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         PassCase{"EmptyQueueGivesNoLine", "", {}, ""}),
     testsupport::caseName<PassCase>);
 
-// Under the classic rules only the underscore is in two classes, so the output cannot show
-// whether white space is asked after the others. The reclassified locale adds a byte that is both
+// Under the classic rules white space shares no character with another class, so the output
+// cannot show where white space is asked. The reclassified locale adds a byte that is both
 // a letter and a space, and one that is both punctuation and a space: the handler that takes each
 // is the earlier of its two in the chain that the program builds.
 TEST(ChainOrder, AsksPunctuationThenWordThenWhiteSpace) {
@@ -123,19 +126,16 @@ TEST(TokenHoldingNul, IsWrittenWhole) {
   EXPECT_EQ(out.text(), reportLines({{"a\0b"s, "AlphaState"}}));
 }
 
-// The program's chain, handler by handler: the types show the order, and the last has no
-// successor.
-TEST(ChainOrder, IsPunctuationThenWordThenWhiteSpaceAndEndsThere) {
+// The program's chain, handler by handler: the handler list of the tests, in its order, and
+// nothing after its last.
+TEST(ChainOrder, IsTheHandlerListInItsOrderAndEndsAtItsLast) {
   const auto head = lexrelay::buildChain();
-  TokenState* const second = head->getNext();
-  ASSERT_NE(second, nullptr);
-  TokenState* const third = second->getNext();
-  ASSERT_NE(third, nullptr);
+  std::vector<std::string> walked;
+  for (const TokenState* handler = head.get(); handler != nullptr; handler = handler->getNext()) {
+    walked.emplace_back(typeid(*handler).name());
+  }
 
-  EXPECT_NE(dynamic_cast<PunctState*>(head.get()), nullptr);
-  EXPECT_NE(dynamic_cast<AlphaState*>(second), nullptr);
-  EXPECT_NE(dynamic_cast<WhiteSpaceState*>(third), nullptr);
-  EXPECT_EQ(third->getNext(), nullptr);
+  EXPECT_EQ(walked, Handlers::typeNames());
 }
 
 // One handler with a probe as its successor: it passes on whether it took something or not, and

@@ -7,7 +7,7 @@
 
 namespace lexrelay_test {
 
-// Every handler that buildChain puts into the chain.
+// Every handler that buildChain puts into the chain, in the chain's order.
 using Handlers =
     testsupport::HandlerList<lexrelay::PunctState, lexrelay::AlphaState, lexrelay::WhiteSpaceState>;
 

@@ -97,7 +97,20 @@ TEST(Tokenize, EveryHandlerFollowsTheGlobalLocaleOfTheMoment) {
     tokenize(*head, text);
     return out.text();
   };
-  testsupport::expectToFollowTheGlobalLocale(reportOf);
+  // Each handler's class holds a character of the text under one locale and not the other: '#' is
+  // a letter only when reclassified, '~' a space, 'q' punctuation.
+  const testsupport::LocaleCase eachClassChanges{.text = "a#b~q;",
+                                                 .classic = {{"a", "AlphaState"},
+                                                             {"#", "PunctState"},
+                                                             {"b", "AlphaState"},
+                                                             {"~", "PunctState"},
+                                                             {"q", "AlphaState"},
+                                                             {";", "PunctState"}},
+                                                 .reclassified = {{"a#b", "AlphaState"},
+                                                                  {"~", "WhiteSpaceState"},
+                                                                  {"q", "PunctState"},
+                                                                  {";", "PunctState"}}};
+  testsupport::expectToFollowTheGlobalLocale(reportOf, eachClassChanges);
 }
 
 TEST(Report, IsTheTenReportLinesAlone) {

@@ -2,15 +2,22 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
+#include <typeinfo>
+#include <vector>
 
 namespace testsupport {
 
 // A program's handler classes, in the one list that its tests keep of them: the tests that count
-// a chain's handlers or check each handler's shape read it, so a new handler is added there once.
+// a chain's handlers, check each handler's shape or walk a chain read it, so a new handler is added
+// there once.
 template <typename... Handler>
 struct HandlerList {
   static constexpr std::size_t count = sizeof...(Handler);
   static constexpr std::array<std::size_t, count> sizes{sizeof(Handler)...};
+
+  // Their names as std::type_info gives them, in the list's order.
+  static std::vector<std::string> typeNames() { return {typeid(Handler).name()...}; }
 
   template <template <typename> typename Trait>
   static constexpr bool all = (Trait<Handler>::value && ...);

@@ -12,11 +12,9 @@
 
 namespace testsupport {
 
-// A character classification that agrees with the classic one but for the characters below.
-// Some are given the classes of another: '#' and NUL those of a letter, '~' those of a space and
-// 'q' those of punctuation. Two are given the classes of two others at once, so that a chain's
-// order decides which handler takes them: '@' those of a letter and a space, '%' those of
-// punctuation and a space. Building entries from whole table entries keeps every class bit
+// A character classification that agrees with the classic one but for the characters set below,
+// each given the classes of another character, or of two at once, so that a chain's order decides
+// which handler takes it. Building entries from whole table entries keeps every class bit
 // consistent, whatever bits the standard library's masks combine.
 class ReclassifiedCtype final : public std::ctype<char> {
 public:
@@ -67,30 +65,27 @@ private:
   std::locale previous;
 };
 
-// Checks that a tokenizer follows the global locale of the moment, through `reportOf`, which
-// tokenizes a text and returns what was written: a text that every handler classifies differently
-// under the two locales is reported by the classic classes, then by the reclassified ones while
-// their locale is global, then by the classic ones again.
-template <typename ReportOf>
-void expectToFollowTheGlobalLocale(ReportOf reportOf) {
-  const std::string text = "a#b~q;";
-  const std::string classic = reportLines({{"a", "AlphaState"},
-                                           {"#", "PunctState"},
-                                           {"b", "AlphaState"},
-                                           {"~", "PunctState"},
-                                           {"q", "AlphaState"},
-                                           {";", "PunctState"}});
+// A text and the report lines a tokenizer writes for it under the classic rules and under the
+// reclassified locale.
+struct LocaleCase {
+  std::string text;
+  std::vector<ReportLine> classic;
+  std::vector<ReportLine> reclassified;
+};
 
-  EXPECT_EQ(reportOf(text), classic) << "before the reclassified locale is global";
+// Checks that a tokenizer follows the global locale of the moment, through `reportOf`, which
+// tokenizes a text and returns what was written: the case's text is reported by the classic
+// classes, then by the reclassified ones while their locale is global, then by the classic ones
+// again.
+template <typename ReportOf>
+void expectToFollowTheGlobalLocale(ReportOf reportOf, const LocaleCase& c) {
+  EXPECT_EQ(reportOf(c.text), reportLines(c.classic)) << "before the reclassified locale is global";
   {
     const GlobalLocale reclassified(reclassifiedLocale());
-    EXPECT_EQ(reportOf(text), reportLines({{"a#b", "AlphaState"},
-                                           {"~", "WhiteSpaceState"},
-                                           {"q", "PunctState"},
-                                           {";", "PunctState"}}))
+    EXPECT_EQ(reportOf(c.text), reportLines(c.reclassified))
         << "while the reclassified locale is global";
   }
-  EXPECT_EQ(reportOf(text), classic) << "after the classic locale is back";
+  EXPECT_EQ(reportOf(c.text), reportLines(c.classic)) << "after the classic locale is back";
 }
 
 }  // namespace testsupport
