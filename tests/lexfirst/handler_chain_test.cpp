@@ -86,11 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
         PassCase{"EmptyQueueIsLeftAlone", "", {}, ""}),
     testsupport::caseName<PassCase>);
 
-// Under the classic rules white space shares no character with another class, so the output
-// cannot show where white space is asked. The reclassified locale adds a byte that is both
-// a letter and a space, and one that is both punctuation and a space: the handler that takes each
-// is the earlier of its two in the chain that the program's Dispatcher builds.
-TEST(ChainOrder, AsksWhiteSpaceThenWordThenPunctuation) {
+// A character in two classes goes to the earlier of their handlers in the chain that the
+// program's Dispatcher builds. Under the classic rules white space shares no character with another
+// class, so the reclassified locale adds a letter and a punctuation character that are spaces too.
+TEST(ChainOrder, GivesACharacterOfTwoClassesToTheEarlierHandler) {
   const auto onePassOver = [](const std::string& text) {
     CharQueue queue = queueOf(text);
     const CapturedStdout out;

@@ -91,11 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
         PassCase{"EmptyQueueGivesNoLine", "", {}, ""}),
     testsupport::caseName<PassCase>);
 
-// Under the classic rules white space shares no character with another class, so the output
-// cannot show where white space is asked. The reclassified locale adds a byte that is both
-// a letter and a space, and one that is both punctuation and a space: the handler that takes each
-// is the earlier of its two in the chain that the program builds.
-TEST(ChainOrder, AsksPunctuationThenWordThenWhiteSpace) {
+// A character in two classes goes to the earlier of their handlers in the chain that the program
+// builds. Under the classic rules white space shares no character with another class, so the
+// reclassified locale adds a letter and a punctuation character that are spaces too.
+TEST(ChainOrder, GivesACharacterOfTwoClassesToTheEarlierHandler) {
   const auto head = lexrelay::buildChain();
   const auto onePassOver = [&head](const std::string& text) {
     CharQueue queue = queueOf(text);

@@ -9,8 +9,8 @@
 namespace testsupport {
 
 // A program's handler classes, in the one list that its tests keep of them: the tests that count
-// a chain's handlers, check each handler's shape or walk a chain read it, so a new handler is added
-// there once.
+// a chain's handlers, check each handler's shape or walk a chain read it, rather than each naming
+// the handlers.
 template <typename... Handler>
 struct HandlerList {
   static constexpr std::size_t count = sizeof...(Handler);
