@@ -112,6 +112,18 @@ TEST(ChainOrder, GivesACharacterOfTwoClassesToTheEarlierHandler) {
       << "punctuation must be asked before words";
 }
 
+// The program's chain, handler by handler: the handler list of the tests, in its order, and
+// nothing after its last.
+TEST(ChainOrder, IsTheHandlerListInItsOrderAndEndsAtItsLast) {
+  const auto head = lexrelay::buildChain();
+  std::vector<std::string> walked;
+  for (const TokenState* handler = head.get(); handler != nullptr; handler = handler->getNext()) {
+    walked.emplace_back(typeid(*handler).name());
+  }
+
+  EXPECT_EQ(walked, Handlers::typeNames());
+}
+
 // No class holds NUL under the classic rules. Where a locale puts it in one, the program's chain
 // writes the token that holds it whole, not cut short at the NUL as a C string would be.
 TEST(TokenHoldingNul, IsWrittenWhole) {
@@ -123,18 +135,6 @@ TEST(TokenHoldingNul, IsWrittenWhole) {
   head->handle(queue);
 
   EXPECT_EQ(out.text(), reportLines({{"a\0b"s, "AlphaState"}}));
-}
-
-// The program's chain, handler by handler: the handler list of the tests, in its order, and
-// nothing after its last.
-TEST(ChainOrder, IsTheHandlerListInItsOrderAndEndsAtItsLast) {
-  const auto head = lexrelay::buildChain();
-  std::vector<std::string> walked;
-  for (const TokenState* handler = head.get(); handler != nullptr; handler = handler->getNext()) {
-    walked.emplace_back(typeid(*handler).name());
-  }
-
-  EXPECT_EQ(walked, Handlers::typeNames());
 }
 
 // One handler with a probe as its successor: it passes on whether it took something or not, and
