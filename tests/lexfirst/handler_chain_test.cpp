@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A character in two classes goes to the earlier of their handlers in the chain that the
 // program's Dispatcher builds. Under the classic rules white space shares no character with another
-// class, so the reclassified locale adds a letter and a punctuation character that are spaces too.
+// class, so the reclassified locale adds characters that are spaces too.
 TEST(ChainOrder, GivesACharacterOfTwoClassesToTheEarlierHandler) {
   const auto onePassOver = [](const std::string& text) {
     CharQueue queue = queueOf(text);
@@ -243,7 +243,6 @@ TEST(Passes, OverTheFixedTextStopAtTheFirstHandlerThatTakesAToken) {
                       [&](CharQueue& queue) { handleThroughTheInterface(*probedChain(), queue); });
   });
 
-  // 1: white space, 2: word, 3: punctuation.
   EXPECT_EQ(passes.called, (std::vector<std::vector<int>>{{1, 2},
                                                           {1, 2, 3},
                                                           {1, 2},

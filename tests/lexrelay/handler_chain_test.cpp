@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A character in two classes goes to the earlier of their handlers in the chain that the program
 // builds. Under the classic rules white space shares no character with another class, so the
-// reclassified locale adds a letter and a punctuation character that are spaces too.
+// reclassified locale adds characters that are spaces too.
 TEST(ChainOrder, GivesACharacterOfTwoClassesToTheEarlierHandler) {
   const auto head = lexrelay::buildChain();
   const auto onePassOver = [&head](const std::string& text) {
@@ -221,7 +221,6 @@ TEST(Passes, OverTheFixedTextCallEveryHandlerInEachOfSevenPasses) {
       log, 1, [&] { passCount = lexrelay::tokenize(*head, tokens::inputText); });
 
   EXPECT_EQ(passCount, 7U);
-  // 1: punctuation, 2: word, 3: white space.
   EXPECT_EQ(passes.called, std::vector<std::vector<int>>(7, {1, 2, 3}));
   EXPECT_EQ(passes.written, (std::vector<std::string>{
                                 reportLines({{"str", "AlphaState"}}),

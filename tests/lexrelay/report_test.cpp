@@ -97,8 +97,7 @@ TEST(Tokenize, EveryHandlerFollowsTheGlobalLocaleOfTheMoment) {
     tokenize(*head, text);
     return out.text();
   };
-  // Each handler's class holds a character of the text under one locale and not the other: '#' is
-  // a letter only when reclassified, '~' a space, 'q' punctuation.
+  // Each handler's class holds a character of the text under one locale and not the other.
   const testsupport::LocaleCase eachClassChanges{.text = "a#b~q;",
                                                  .classic = {{"a", "AlphaState"},
                                                              {"#", "PunctState"},
