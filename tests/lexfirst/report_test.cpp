@@ -161,13 +161,13 @@ TEST(Report, EveryPassBuildsAChainAndDestroysItBeforeTheNextPass) {
 TEST(Report, MakesOneDispatcherOnTheHeap) {
   static_assert(sizeof(lexfirst::Dispatcher) == 1);
   const CapturedStdout out;
-  const HeapBlocks dispatchers(std::array{sizeof(lexfirst::Dispatcher)});
+  const HeapBlocks dispatcherBlocks(std::array{sizeof(lexfirst::Dispatcher)});
 
   lexfirst::writeReport();
 
-  EXPECT_EQ(dispatchers.made(), 1U)
+  EXPECT_EQ(dispatcherBlocks.made(), 1U)
       << "one-byte blocks made: the report's Dispatcher, and nothing else";
-  EXPECT_EQ(dispatchers.freed(), 1U);
+  EXPECT_EQ(dispatcherBlocks.freed(), 1U);
 }
 
 }  // namespace
