@@ -97,19 +97,7 @@ TEST(Tokenize, EveryHandlerFollowsTheGlobalLocaleOfTheMoment) {
     tokenize(*head, text);
     return out.text();
   };
-  // Each handler's class holds a character of the text under one locale and not the other.
-  const testsupport::LocaleCase eachClassChanges{.text = "a#b~q;",
-                                                 .classic = {{"a", "AlphaState"},
-                                                             {"#", "PunctState"},
-                                                             {"b", "AlphaState"},
-                                                             {"~", "PunctState"},
-                                                             {"q", "AlphaState"},
-                                                             {";", "PunctState"}},
-                                                 .reclassified = {{"a#b", "AlphaState"},
-                                                                  {"~", "WhiteSpaceState"},
-                                                                  {"q", "PunctState"},
-                                                                  {";", "PunctState"}}};
-  testsupport::expectToFollowTheGlobalLocale(reportOf, eachClassChanges);
+  testsupport::expectToFollowTheGlobalLocale(reportOf);
 }
 
 TEST(Report, IsTheTenReportLinesAlone) {

@@ -74,18 +74,37 @@ struct LocaleCase {
 };
 
 // Checks that a tokenizer follows the global locale of the moment, through `reportOf`, which
-// tokenizes a text and returns what was written: the case's text is reported by the classic
+// tokenizes a text and returns what was written: each case's text is reported by the classic
 // classes, then by the reclassified ones while their locale is global, then by the classic ones
-// again.
+// again. The first case is the one both programs agree on, as each handler they share holds a
+// character of its text under one locale and not the other; a program's own handler comes with a
+// case of its own.
 template <typename ReportOf>
-void expectToFollowTheGlobalLocale(ReportOf reportOf, const LocaleCase& c) {
-  EXPECT_EQ(reportOf(c.text), reportLines(c.classic)) << "before the reclassified locale is global";
-  {
-    const GlobalLocale reclassified(reclassifiedLocale());
-    EXPECT_EQ(reportOf(c.text), reportLines(c.reclassified))
-        << "while the reclassified locale is global";
+void expectToFollowTheGlobalLocale(ReportOf reportOf,
+                                   const std::vector<LocaleCase>& ownCases = {}) {
+  std::vector<LocaleCase> cases = {
+      {"a#b~q;",
+       {{"a", "AlphaState"},
+        {"#", "PunctState"},
+        {"b", "AlphaState"},
+        {"~", "PunctState"},
+        {"q", "AlphaState"},
+        {";", "PunctState"}},
+       {{"a#b", "AlphaState"}, {"~", "WhiteSpaceState"}, {"q", "PunctState"}, {";", "PunctState"}}},
+  };
+  cases.insert(cases.end(), ownCases.begin(), ownCases.end());
+
+  for (const LocaleCase& c : cases) {
+    SCOPED_TRACE("text: " + c.text);
+    EXPECT_EQ(reportOf(c.text), reportLines(c.classic))
+        << "before the reclassified locale is global";
+    {
+      const GlobalLocale reclassified(reclassifiedLocale());
+      EXPECT_EQ(reportOf(c.text), reportLines(c.reclassified))
+          << "while the reclassified locale is global";
+    }
+    EXPECT_EQ(reportOf(c.text), reportLines(c.classic)) << "after the classic locale is back";
   }
-  EXPECT_EQ(reportOf(c.text), reportLines(c.classic)) << "after the classic locale is back";
 }
 
 }  // namespace testsupport
