@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "handler_list.hpp"
 #include "handlers.hpp"
 #include "lexfirst/token_state.hpp"
 #include "tokens/char_queue.hpp"
@@ -57,10 +58,8 @@ static_assert(std::has_virtual_destructor_v<TokenState>);
 static_assert(!std::is_copy_assignable_v<ITokenState>);
 static_assert(!std::is_move_assignable_v<ITokenState>);
 
-static_assert(!std::is_copy_constructible_v<TokenState>);
-static_assert(!std::is_copy_assignable_v<TokenState>);
-static_assert(!std::is_move_constructible_v<TokenState>);
-static_assert(!std::is_move_assignable_v<TokenState>);
+static_assert(testsupport::StaysInItsChain<TokenState>::value);
+static_assert(Handlers::all<testsupport::StaysInItsChain>);
 
 // setNext takes the successor it owns as a std::unique_ptr, never as a plain pointer, and lends it
 // back as a plain pointer, as getNext does.

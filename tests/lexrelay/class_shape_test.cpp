@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "handler_list.hpp"
 #include "handlers.hpp"
 #include "lexrelay/alpha_state.hpp"
 #include "lexrelay/punct_state.hpp"
@@ -29,16 +30,10 @@ static_assert(std::has_virtual_destructor_v<TokenState>);
 // overridden.
 static_assert(Handlers::all<std::is_final>);
 
-template <typename Handler>
-struct StaysInItsChain
-    : std::bool_constant<
-          !std::is_copy_constructible_v<Handler> && !std::is_copy_assignable_v<Handler> &&
-          !std::is_move_constructible_v<Handler> && !std::is_move_assignable_v<Handler>> {};
-
 // The type traits call an abstract class never copy- or move-constructible, whatever it declares,
 // so construction is asked of the concrete handlers, and assignment of the base as well.
 static_assert(!std::is_copy_assignable_v<TokenState> && !std::is_move_assignable_v<TokenState>);
-static_assert(Handlers::all<StaysInItsChain>);
+static_assert(Handlers::all<testsupport::StaysInItsChain>);
 
 // A handler takes the successor it owns as a std::unique_ptr, never as a plain pointer, and is
 // built from it only when asked for by name: a std::unique_ptr that converted on its own would

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -22,5 +23,12 @@ struct HandlerList {
   template <template <typename> typename Trait>
   static constexpr bool all = (Trait<Handler>::value && ...);
 };
+
+// A handler is a node of one chain: none can be copied or moved out of it.
+template <typename Handler>
+struct StaysInItsChain
+    : std::bool_constant<
+          !std::is_copy_constructible_v<Handler> && !std::is_copy_assignable_v<Handler> &&
+          !std::is_move_constructible_v<Handler> && !std::is_move_assignable_v<Handler>> {};
 
 }  // namespace testsupport
