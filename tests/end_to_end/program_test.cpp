@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -216,31 +217,48 @@ TEST_P(ProgramOnATerminal, ShowsItsReportThenWaitsForAKey) {
 
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramOnATerminal, testing::ValuesIn(programs()), programName);
 
-// Standard outputs that lose what is written to them. Standard input stays open and silent: a
-// program that waited for a key here would hang.
-class ProgramLosingItsOutput : public testing::TestWithParam<std::tuple<Program, Launch>> {};
+// A standard output that loses what is written to it, and how the program must then end: at once,
+// with status 1 and a message, or, on a pipe whose reader has gone, by SIGPIPE's default action and
+// silent, as any writer in a pipeline ends. Standard input stays open and silent: a program that
+// waited for a key here would hang.
+struct LostOutput {
+  std::string name;
+  ChildOptions options;
+  int status = 1;  // as ChildExit gives it
+  bool saysSo = true;
+};
 
-TEST_P(ProgramLosingItsOutput, FailsWithStatusOneAndSaysSo) {
-  const auto& [program, launch] = GetParam();
-  ChildProcess child(program.path, launch.options);
+class ProgramLosingItsOutput : public testing::TestWithParam<std::tuple<Program, LostOutput>> {};
+
+TEST_P(ProgramLosingItsOutput, EndsAtOnceWithItsStatusAndMessage) {
+  const auto& [program, lost] = GetParam();
+  ChildProcess child(program.path, lost.options);
 
   const ChildExit exit = child.finish();
 
-  EXPECT_EQ(exit.err, program.name + ": cannot write to standard output\n");
-  EXPECT_EQ(exit.status, 1);
+  EXPECT_EQ(exit.err, lost.saysSo ? program.name + ": cannot write to standard output\n" : "");
+  EXPECT_EQ(exit.status, lost.status);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Programs, ProgramLosingItsOutput,
     testing::Combine(
         testing::ValuesIn(programs()),
-        testing::Values(Launch{"ToAFullDevice",
-                               {.streams = SeparateStreams{ChildStdin::pipe, ChildStdout::full}}},
-                        Launch{"ToAClosedDescriptor",
-                               {.streams = SeparateStreams{ChildStdin::pipe, ChildStdout::closed}}},
-                        Launch{"ToAHungUpTerminal",
-                               {.streams = SeparateStreams{ChildStdin::pipe,
-                                                           ChildStdout::hungUpTerminal}}})),
+        testing::Values(
+            LostOutput{"ToAFullDevice",
+                       {.streams = SeparateStreams{ChildStdin::pipe, ChildStdout::full}}},
+            LostOutput{"ToAClosedDescriptor",
+                       {.streams = SeparateStreams{ChildStdin::pipe, ChildStdout::closed}}},
+            LostOutput{"ToAHungUpTerminal",
+                       {.streams = SeparateStreams{ChildStdin::pipe, ChildStdout::hungUpTerminal}}},
+            LostOutput{
+                "ToAPipeWithNoReader",
+                {.streams = SeparateStreams{ChildStdin::pipe, ChildStdout::pipeWithNoReader}},
+                128 + SIGPIPE,
+                false},
+            LostOutput{"ToAPipeWithNoReaderIgnoringSigpipe",
+                       {.streams = SeparateStreams{ChildStdin::pipe, ChildStdout::pipeWithNoReader},
+                        .ignoringSigpipe = true}})),
     programAndLaunchName<ProgramLosingItsOutput::ParamType>);
 
 // Starts the program with an allocator that fails from allocation number `first` on, standard

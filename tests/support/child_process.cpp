@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <concepts>
 #include <csignal>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -234,6 +235,10 @@ StdoutEnds setUpStdout(ChildStdout kind, SpawnFileActions& actions) {
       // The test's end closes here, before the child starts: the terminal hangs up.
       actions.give(std::move(makeRawTerminal().second), STDOUT_FILENO);
       return {};
+    case ChildStdout::pipeWithNoReader:
+      // The read end closes here, before the child starts: the reader has gone.
+      actions.give(std::move(makePipe().second), STDOUT_FILENO);
+      return {};
     case ChildStdout::full:
       actions.open(STDOUT_FILENO, "/dev/full", O_WRONLY);
       return {};
@@ -282,12 +287,16 @@ std::vector<char*> nullTerminated(std::vector<std::string>& entries) {
   return pointers;
 }
 
-// Starts the program at `path` with the options' arguments and environment, its standard streams
-// made by `actions`. The child starts with SIGPIPE's default action, as from a shell, whatever
-// action the test's own process inherited.
+// Starts the program at `path` with the options' arguments, environment and action for SIGPIPE,
+// its standard streams made by `actions`. An ignored signal stays ignored in the child.
 pid_t spawn(const std::string& path, const ChildOptions& options, const SpawnFileActions& actions) {
   SpawnAttributes attributes;
-  attributes.startWithDefaultAction(SIGPIPE);
+  std::optional<SigpipeIgnored> ignoredWhileItStarts;
+  if (options.ignoringSigpipe) {
+    ignoredWhileItStarts.emplace();
+  } else {
+    attributes.startWithDefaultAction(SIGPIPE);
+  }
   std::vector<std::string> arguments{path};
   arguments.insert(arguments.end(), options.arguments.begin(), options.arguments.end());
   std::vector<std::string> environment = testEnvironment();

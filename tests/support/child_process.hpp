@@ -23,11 +23,12 @@ enum class ChildStdin {
 
 // Where the child's standard output goes.
 enum class ChildStdout {
-  pipe,            // a pipe the test reads
-  file,            // an unnamed regular file, read once the child is done
-  hungUpTerminal,  // a pseudo-terminal whose other end is closed: every write fails
-  full,            // /dev/full: every write fails
-  closed,          // no file descriptor 1 at all
+  pipe,              // a pipe the test reads
+  file,              // an unnamed regular file, read once the child is done
+  hungUpTerminal,    // a pseudo-terminal whose other end is closed: every write fails
+  pipeWithNoReader,  // a pipe whose read end is closed: a write raises SIGPIPE, or fails with EPIPE
+  full,              // /dev/full: every write fails
+  closed,            // no file descriptor 1 at all
 };
 
 // Standard input and standard output each of its own kind.
@@ -53,13 +54,18 @@ struct ChildOptions {
   std::vector<std::string> arguments{};
   std::variant<SeparateStreams, OneTerminal> streams = SeparateStreams{};
   ChildStderr error = ChildStderr::pipe;
+  // The child starts with SIGPIPE ignored, as `env --ignore-signal=PIPE` starts it; otherwise with
+  // SIGPIPE's default action, as from a shell, whatever action the test's own process inherited.
+  bool ignoringSigpipe = false;
   // "NAME=value" entries the child gets after the test's own environment. The initializers let
   // an aggregate initialization that stops before a member leave it out without a warning.
   std::vector<std::string> environment{};
 };
 
 struct ChildExit {
-  std::optional<int> status;  // nullopt when the child did not exit by itself in time
+  // As a shell gives it: the exit status, or 128 plus the number of the signal that ended the
+  // child; nullopt when the child did not end by itself in time.
+  std::optional<int> status;
   std::string out;
   std::string err;
   std::chrono::microseconds cpuTime{0};  // user plus system time of the child, once it is reaped
