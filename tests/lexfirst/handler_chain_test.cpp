@@ -87,8 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
     testsupport::caseName<PassCase>);
 
 // A character in two classes goes to the earlier of their handlers in the chain that the
-// program's Dispatcher builds. Under the classic rules white space shares no character with another
-// class, so the reclassified locale adds characters that are spaces too.
+// program's Dispatcher builds. Where the classic rules give two classes no character in common,
+// the reclassified locale gives one both.
 TEST(ChainOrder, GivesACharacterOfTwoClassesToTheEarlierHandler) {
   const auto onePassOver = [](const std::string& text) {
     CharQueue queue = queueOf(text);

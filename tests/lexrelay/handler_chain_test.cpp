@@ -92,8 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
     testsupport::caseName<PassCase>);
 
 // A character in two classes goes to the earlier of their handlers in the chain that the program
-// builds. Under the classic rules white space shares no character with another class, so the
-// reclassified locale adds characters that are spaces too.
+// builds. Where the classic rules give two classes no character in common, the reclassified
+// locale gives one both.
 TEST(ChainOrder, GivesACharacterOfTwoClassesToTheEarlierHandler) {
   const auto head = lexrelay::buildChain();
   const auto onePassOver = [&head](const std::string& text) {
