@@ -81,6 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {.streams = SeparateStreams{ChildStdin::endOfFile, ChildStdout::pipe}}},
             Launch{"WithStandardInputClosed",
                    {.streams = SeparateStreams{ChildStdin::closed, ChildStdout::pipe}}},
+            Launch{"WithAReadErrorOnStandardInput",
+                   {.streams = SeparateStreams{ChildStdin::directory, ChildStdout::pipe}}},
             Launch{"IntoAFile",
                    {.streams = SeparateStreams{ChildStdin::endOfFile, ChildStdout::file}}},
             Launch{"IgnoringArguments",
@@ -188,6 +190,11 @@ INSTANTIATE_TEST_SUITE_P(
             // getchar's read blocks until a character comes.
             PipeLaunch{"Blocking",
                        {.streams = SeparateStreams{ChildStdin::pipe, ChildStdout::pipe}},
+                       "read of descriptor 0"},
+            // Arguments change nothing, the wait included.
+            PipeLaunch{"BlockingWithArguments",
+                       {.arguments = {"--help", "x y"},
+                        .streams = SeparateStreams{ChildStdin::pipe, ChildStdout::pipe}},
                        "read of descriptor 0"},
             // Left non-blocking, as an earlier program may leave it, the read fails at once; the
             // program must then wait for its input to be readable, with no timeout.

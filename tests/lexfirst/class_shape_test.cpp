@@ -20,6 +20,9 @@ using lexfirst::ITokenState;
 using lexfirst::TokenState;
 using lexfirst_test::Handlers;
 
+// The interface's one operation is pure; the base handler gives it a body.
+static_assert(std::is_abstract_v<ITokenState> && !std::is_abstract_v<TokenState>);
+
 // handle is public in the interface alone.
 template <typename Handler>
 constexpr bool callableByAClient = requires(Handler& handler, tokens::CharQueue& queue) {

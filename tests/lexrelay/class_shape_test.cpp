@@ -26,6 +26,9 @@ using lexrelay_test::Handlers;
 
 static_assert(std::has_virtual_destructor_v<TokenState>);
 
+// The base's handle is pure: only a handler of a character class takes part in a chain.
+static_assert(std::is_abstract_v<TokenState>);
+
 // What a handler does is written in its own class: none can be derived from and its handle
 // overridden.
 static_assert(Handlers::all<std::is_final>);

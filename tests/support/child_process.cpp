@@ -208,6 +208,9 @@ FileDescriptor setUpStdin(ChildStdin kind, SpawnFileActions& actions) {
     case ChildStdin::closed:
       actions.close(STDIN_FILENO);
       return {};
+    case ChildStdin::directory:
+      actions.open(STDIN_FILENO, "/", O_RDONLY | O_DIRECTORY);
+      return {};
   }
   throw std::invalid_argument("no such ChildStdin");
 }

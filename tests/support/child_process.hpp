@@ -19,6 +19,7 @@ enum class ChildStdin {
                     // it
   endOfFile,        // /dev/null
   closed,           // no file descriptor 0 at all
+  directory,        // a directory, which every read fails on
 };
 
 // Where the child's standard output goes.
