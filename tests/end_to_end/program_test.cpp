@@ -261,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
             LostOutput{
                 "ToAPipeWithNoReader",
                 {.streams = SeparateStreams{ChildStdin::pipe, ChildStdout::pipeWithNoReader}},
-                128 + SIGPIPE,
+                testsupport::statusEndedBy(SIGPIPE),
                 false},
             LostOutput{"ToAPipeWithNoReaderIgnoringSigpipe",
                        {.streams = SeparateStreams{ChildStdin::pipe, ChildStdout::pipeWithNoReader},

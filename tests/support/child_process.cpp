@@ -39,8 +39,6 @@ using Clock = std::chrono::steady_clock;
 constexpr std::size_t readChunkSize = 4096;
 // How often a wait for the child's exit looks again.
 constexpr std::chrono::milliseconds reapInterval{5};
-// Like a shell, report a child ended by a signal as 128 plus the signal's number.
-constexpr int signalledStatusBase = 128;
 
 // Most calls fail with a negative result and leave their error number in errno.
 template <std::signed_integral Result>
@@ -419,7 +417,7 @@ std::optional<int> ChildProcess::reap(Clock::time_point deadline) {
     rusage usage{};
     const pid_t done = orThrow(wait4(pid, &raw, WNOHANG, &usage), "wait4");
     if (done == pid) {
-      status = WIFEXITED(raw) ? WEXITSTATUS(raw) : signalledStatusBase + WTERMSIG(raw);
+      status = WIFEXITED(raw) ? WEXITSTATUS(raw) : statusEndedBy(WTERMSIG(raw));
       cpuTime = cpuTimeOf(usage);
     } else if (Clock::now() >= deadline) {
       break;

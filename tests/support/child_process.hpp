@@ -63,9 +63,15 @@ struct ChildOptions {
   std::vector<std::string> environment{};
 };
 
+// The status of a child that `signal` ended, as a shell gives it.
+constexpr int statusEndedBy(int signal) {
+  constexpr int signalledStatusBase = 128;
+  return signalledStatusBase + signal;
+}
+
 struct ChildExit {
-  // As a shell gives it: the exit status, or 128 plus the number of the signal that ended the
-  // child; nullopt when the child did not end by itself in time.
+  // The exit status, or statusEndedBy the signal that ended the child; nullopt when the child did
+  // not end by itself in time.
   std::optional<int> status;
   std::string out;
   std::string err;
