@@ -1,10 +1,10 @@
 # Both programs do almost nothing, so start-up is most of what they cost, and a dynamically linked
 # C++ program spends most of its start-up binding the C++ runtime's symbols. They are therefore
 # linked statically on the platforms where that is usual and the toolchain can do it: Linux, and
-# Windows with MinGW-w64, where it also spares each .exe the MinGW runtime DLLs. Elsewhere (macOS
-# has no static C library, MSVC links its own way) they are linked as the toolchain links by
-# default. Builds that run under a sanitizer or valgrind need the dynamic runtime and turn this
-# off.
+# Windows with MinGW-w64, where it also spares each .exe the MinGW runtime DLLs. With MSVC they
+# link its static runtime (/MT), which spares each .exe the runtime DLLs in the same way.
+# Elsewhere (macOS has no static C library) they are linked as the toolchain links by default.
+# Builds that run under a sanitizer or valgrind need the dynamic runtime and turn this off.
 
 option(LEXCHAINS_STATIC_PROGRAMS "Link lexfirst and lexrelay statically where the toolchain can" ON)
 
@@ -14,9 +14,14 @@ if(NOT LEXCHAINS_STATIC_PROGRAMS)
 elseif(LEXCHAINS_SANITIZE)
   # The sanitizer runtimes are shared libraries that need the dynamic C library.
   message(STATUS "lexchains: linking lexfirst and lexrelay dynamically, as the sanitizers need")
+elseif(MSVC)
+  # For every target, not the programs alone: objects built against different runtimes do not
+  # link together.
+  set(CMAKE_MSVC_RUNTIME_LIBRARY "MultiThreaded$<$<CONFIG:Debug>:Debug>")
+  message(STATUS "lexchains: building every target against MSVC's static runtime (/MT)")
 elseif(NOT (CMAKE_SYSTEM_NAME STREQUAL "Linux" OR MINGW))
   message(STATUS "lexchains: linking lexfirst and lexrelay as this toolchain does by default "
-    "(static linking is tried on Linux and with MinGW-w64 only)")
+    "(static linking is tried on Linux, with MinGW-w64 and with MSVC only)")
 else()
   include(CheckCXXSourceCompiles)
   include(CMakePushCheckState)
