@@ -1,6 +1,6 @@
 # Builds as MSVC 19.38 (Visual Studio 2022 17.8) for 64-bit Windows would, with stand-in-tools in
-# place of cl, lib, link and mt. The compiler is forced, so CMake runs nothing to identify it, and
-# this file says what identification would have found.
+# place of cl, lib, link and mt. The compiler is forced: CMake runs nothing to identify it, and
+# takes from here the compiler, its version and the size of a pointer.
 
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR AMD64)
@@ -16,13 +16,4 @@ set(CMAKE_CXX_COMPILER_FORCED TRUE)
 set(CMAKE_CXX_COMPILER_ID_RUN TRUE)
 set(CMAKE_CXX_COMPILER_ID MSVC)
 set(CMAKE_CXX_COMPILER_VERSION 19.38.33130)
-set(MSVC_VERSION 1938)
-set(CMAKE_CXX_COMPILER_ARCHITECTURE_ID x64)
-set(CMAKE_CXX_COMPILER_FRONTEND_VARIANT MSVC)
 set(CMAKE_CXX_SIZEOF_DATA_PTR 8)
-set(CMAKE_CXX_STANDARD_COMPUTED_DEFAULT 14)
-set(CMAKE_CXX_COMPILE_FEATURES)
-foreach(standard IN ITEMS 98 11 14 17 20 23)
-  set(CMAKE_CXX${standard}_COMPILE_FEATURES cxx_std_${standard})
-  list(APPEND CMAKE_CXX_COMPILE_FEATURES cxx_std_${standard})
-endforeach()
